@@ -1,0 +1,15 @@
+#include "customers/TfrmClienti.h"
+
+#include "platform/Platform.h"
+
+TfrmClienti::TfrmClienti(QWidget* owner) : TForm(owner)
+{
+    setObjectName(QStringLiteral("frmClienti"));
+    setWindowTitle(QStringLiteral(" Faldoria - Anagrafica Clienti"));
+    FormCreate();
+}
+
+void TfrmClienti::FormCreate()
+{
+    Formats::setItalian();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// The program's pictures, drawn rather than shipped: title artwork, picture commands, icons
+// and the default pictures.
+namespace Artwork {
+
+enum class Icon {
+    Info, Help, Exit, Copyright, Globe, Pdf, Envelope, Padlock, Key, Logo, Folder, Zoom, Attach,
+    Print, Preview, Excel, Search, Flag, New, First, Previous, Next, Last, Save, Duplicate, Close,
+    Customer, Database, Settings, Eraser, Restore, Import, Check
+};
+
+QPixmap icon(Icon icon, int size = 48);
+// Title artwork: the words on a glossy band.
+QPixmap banner(const QString& text, const QSize& size = {520, 64});
+// A large picture command: icon and caption on a rounded button face.
+QPixmap commandPicture(const QString& caption, Icon icon, const QSize& size = {220, 90});
+// A small toolbar command: icon above its caption.
+QPixmap toolPicture(const QString& caption, Icon icon, const QSize& size = {72, 64});
+
+// The built-in start picture (912 x 409), with its caption saying it can be customised.
+QPixmap defaultStartPicture();
+// A white picture of the given size (2 x 2 for the eraser, 230 x 307 for the card photo).
+QPixmap white(const QSize& size);
+// The sample photograph of the field-title window.
+QPixmap samplePhoto(const QSize& size = {230, 307});
+// The maker's picture of the about window (625 x 380).
+QPixmap makerPicture();
+// The web-link picture of the start screen.
+QPixmap webLinkPicture(const QString& address);
+
+} // namespace Artwork

@@ -1,0 +1,311 @@
+#include "platform/Widgets.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QSaveFile>
+
+PictureCommand::PictureCommand(QWidget* parent, const QString& objectName) : QLabel(parent)
+{
+    setObjectName(objectName);
+    setCursor(Qt::PointingHandCursor);
+    setAlignment(Qt::AlignCenter);
+}
+
+PictureCommand::PictureCommand(const QPixmap& picture, QWidget* parent, const QString& objectName)
+    : PictureCommand(parent, objectName)
+{
+    setPixmap(picture);
+    setFixedSize(picture.deviceIndependentSize().toSize());
+}
+
+void PictureCommand::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit pressed();
+}
+
+void PictureCommand::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    emit released();
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+TextLink::TextLink(const QString& text, QWidget* parent, const QString& objectName) : QLabel(text, parent)
+{
+    setObjectName(objectName);
+    setCursor(Qt::PointingHandCursor);
+    QFont f(QStringLiteral("Tahoma"), 14);
+    f.setUnderline(true);
+    setFont(f);
+    setPressedLook(false);
+}
+
+void TextLink::setPressedLook(bool pressed)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, pressed ? QColor(255, 165, 0) : QColor(0, 0, 139));
+    setPalette(p);
+}
+
+void TextLink::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit pressed();
+}
+
+void TextLink::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    emit released();
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+namespace {
+
+// One event filter object per watched widget, owned by it.
+class Filter : public QObject
+{
+public:
+    using Fn = std::function<bool(QEvent*)>;
+    Filter(QWidget* watched, Fn fn) : QObject(watched), m_fn(std::move(fn)) { watched->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return m_fn(event); }
+
+private:
+    Fn m_fn;
+};
+
+bool isReturn(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+QFrame* Ui::highlightFrame(QWidget* box, const QString& objectName)
+{
+    auto* frame = new QFrame(box->parentWidget());
+    frame->setObjectName(objectName);
+    frame->setStyleSheet(QStringLiteral("background-color: #FFD700; border-radius: 3px;"));
+    frame->hide();
+    auto place = [frame, box] {
+        frame->setGeometry(box->geometry().adjusted(-3, -3, 3, 3));
+        frame->stackUnder(box);
+    };
+    new Filter(box, [frame, place](QEvent* event) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            place();
+            frame->show();
+            break;
+        case QEvent::FocusOut:
+            frame->hide();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            place();
+            break;
+        default:
+            break;
+        }
+        return false;
+    });
+    return frame;
+}
+
+void Ui::returnChain(const QList<QPair<QWidget*, QWidget*>>& chain)
+{
+    for (const auto& [from, to] : chain) {
+        QWidget* target = to;
+        onReturn(from, [target] { target->setFocus(Qt::OtherFocusReason); });
+    }
+}
+
+void Ui::onReturn(QWidget* widget, std::function<void()> action)
+{
+    new Filter(widget, [action = std::move(action)](QEvent* event) {
+        if (isReturn(event))
+            action();
+        return false;
+    });
+}
+
+void Ui::onKeyRelease(QWidget* widget, std::function<void()> action)
+{
+    new Filter(widget, [action = std::move(action)](QEvent* event) {
+        if (event->type() == QEvent::KeyRelease)
+            action();
+        return false;
+    });
+}
+
+void Ui::digitsOnly(QWidget* widget)
+{
+    new Filter(widget, [](QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return false;
+        default:
+            break;
+        }
+        const QString text = key->text();
+        const bool digit = text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
+        return !digit;
+    });
+}
+
+void Ui::setTextKeepingCursor(QLineEdit* box, const QString& text)
+{
+    if (box->text() == text)
+        return;
+    const int pos = box->cursorPosition();
+    box->setText(text);
+    box->setCursorPosition(qMin(pos, int(text.size())));
+}
+
+void Ui::normaliseOnKeyRelease(QLineEdit* box, std::function<QString(const QString&)> normalise)
+{
+    onKeyRelease(box, [box, normalise = std::move(normalise)] { setTextKeepingCursor(box, normalise(box->text())); });
+}
+
+Ui::HintLine::HintLine(QLabel* status, QObject* parent) : QObject(parent), m_status(status) {}
+
+void Ui::HintLine::add(QWidget* widget, const QString& hint)
+{
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
+    m_hints.insert(widget, hint);
+}
+
+void Ui::HintLine::clearOver(QWidget* widget)
+{
+    add(widget, QString());
+}
+
+bool Ui::HintLine::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+        auto it = m_hints.constFind(watched);
+        if (it != m_hints.constEnd())
+            m_status->setText(*it);
+    }
+    return false;
+}
+
+void Ui::gradientBackground(QWidget* widget, const QColor& top, const QColor& bottom)
+{
+    if (widget->objectName().isEmpty())
+        widget->setObjectName(QStringLiteral("gradient%1").arg(quintptr(widget)));
+    widget->setAttribute(Qt::WA_StyledBackground, true);
+    widget->setStyleSheet(QStringLiteral("#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                                         "stop:0 %2, stop:1 %3); }")
+                              .arg(widget->objectName(), top.name(), bottom.name()));
+}
+
+QLabel* Ui::titleBand(const QString& objectName, QWidget* parent, int pointSize, bool italic)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    QFont f(QStringLiteral("Arial"), pointSize, QFont::Bold, italic);
+    label->setFont(f);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_StyledBackground, true);
+    label->setStyleSheet(QStringLiteral("#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2b4f8c, "
+                                        "stop:1 #16315e); color: #f4f7ff; padding: 6px; border-radius: 4px; }")
+                             .arg(objectName));
+    return label;
+}
+
+void Ui::showScaled(QLabel* frame, const QPixmap& picture)
+{
+    frame->setPixmap(picture.scaled(frame->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+PictureBox::PictureBox(QWidget* parent, const QString& objectName) : QLabel(parent)
+{
+    setObjectName(objectName);
+    setAlignment(Qt::AlignCenter);
+    setMinimumSize(1, 1);
+}
+
+void PictureBox::setPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    refresh();
+}
+
+bool PictureBox::loadFromFile(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    setPicture(QPixmap::fromImage(image));
+    return true;
+}
+
+bool PictureBox::saveToFile(const QString& path) const
+{
+    if (m_picture.isNull())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    if (!m_picture.toImage().save(&file, format.constData()))
+        return false;
+    return file.commit();
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    refresh();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+void PictureBox::refresh()
+{
+    if (m_picture.isNull()) {
+        clear();
+        return;
+    }
+    QLabel::setPixmap(m_picture.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}

@@ -1,0 +1,109 @@
+#include "shell/Globals.h"
+
+#include "shell/TfrmPassword.h"
+#include "shell/TfrmAvvio.h"
+#include "archive/TfrmAllegaCartella.h"
+#include "shell/TfrmCambiaPassword.h"
+#include "validators/TfrmCarta.h"
+#include "customers/TfrmClienti.h"
+#include "validators/TfrmCodFisc.h"
+#include "customers/TfrmExpClienti.h"
+#include "shell/TfrmGuida.h"
+#include "validators/TfrmIban.h"
+#include "shell/TfrmInfo.h"
+#include "validators/TfrmPartitaIva.h"
+#include "customers/TfrmRicontatta.h"
+#include "shell/TfrmSplash.h"
+#include "customers/TfrmTrovaClienti.h"
+#include "archive/TfrmDatabase.h"
+#include "archive/TfrmExpDatabase.h"
+#include "archive/TfrmAnteprimaPrev.h"
+#include "archive/TfrmStampaDatabase.h"
+#include "shell/TfrmImpostaCampi.h"
+#include "shell/TfrmMenuImpostazioni.h"
+#include "shell/TfrmImpostaAvvio.h"
+#include "archive/TfrmSegnalati.h"
+#include "archive/TfrmTrovaDatabase.h"
+#include "archive/TfrmCartella.h"
+#include "archive/TfrmZoom.h"
+
+#include <QApplication>
+
+TfrmPassword* frmPassword = nullptr;
+TfrmAvvio* frmAvvio = nullptr;
+TfrmAllegaCartella* frmAllegaCartella = nullptr;
+TfrmCambiaPassword* frmCambiaPassword = nullptr;
+TfrmCarta* frmCarta = nullptr;
+TfrmClienti* frmClienti = nullptr;
+TfrmCodFisc* frmCodFisc = nullptr;
+TfrmExpClienti* frmExpClienti = nullptr;
+TfrmGuida* frmGuida = nullptr;
+TfrmIban* frmIban = nullptr;
+TfrmInfo* frmInfo = nullptr;
+TfrmPartitaIva* frmPartitaIva = nullptr;
+TfrmRicontatta* frmRicontatta = nullptr;
+TfrmSplash* frmSplash = nullptr;
+TfrmTrovaClienti* frmTrovaClienti = nullptr;
+TfrmDatabase* frmDatabase = nullptr;
+TfrmExpDatabase* frmExpDatabase = nullptr;
+TfrmAnteprimaPrev* frmAnteprimaPrev = nullptr;
+TfrmStampaDatabase* frmStampaDatabase = nullptr;
+TfrmImpostaCampi* frmImpostaCampi = nullptr;
+TfrmMenuImpostazioni* frmMenuImpostazioni = nullptr;
+TfrmImpostaAvvio* frmImpostaAvvio = nullptr;
+TfrmSegnalati* frmSegnalati = nullptr;
+TfrmTrovaDatabase* frmTrovaDatabase = nullptr;
+TfrmCartella* frmCartella = nullptr;
+TfrmZoom* frmZoom = nullptr;
+
+namespace {
+QList<QWidget*> g_windows;
+
+template <class Form>
+Form* make()
+{
+    auto* form = new Form(nullptr);
+    g_windows.append(form);
+    return form;
+}
+} // namespace
+
+void Program::createWindows()
+{
+    frmPassword = make<TfrmPassword>();
+    frmAvvio = make<TfrmAvvio>();
+    frmAllegaCartella = make<TfrmAllegaCartella>();
+    frmCambiaPassword = make<TfrmCambiaPassword>();
+    frmCarta = make<TfrmCarta>();
+    frmClienti = make<TfrmClienti>();
+    frmCodFisc = make<TfrmCodFisc>();
+    frmExpClienti = make<TfrmExpClienti>();
+    frmGuida = make<TfrmGuida>();
+    frmIban = make<TfrmIban>();
+    frmInfo = make<TfrmInfo>();
+    frmPartitaIva = make<TfrmPartitaIva>();
+    frmRicontatta = make<TfrmRicontatta>();
+    frmSplash = make<TfrmSplash>();
+    frmTrovaClienti = make<TfrmTrovaClienti>();
+    frmDatabase = make<TfrmDatabase>();
+    frmExpDatabase = make<TfrmExpDatabase>();
+    frmAnteprimaPrev = make<TfrmAnteprimaPrev>();
+    frmStampaDatabase = make<TfrmStampaDatabase>();
+    frmImpostaCampi = make<TfrmImpostaCampi>();
+    frmMenuImpostazioni = make<TfrmMenuImpostazioni>();
+    frmImpostaAvvio = make<TfrmImpostaAvvio>();
+    frmSegnalati = make<TfrmSegnalati>();
+    frmTrovaDatabase = make<TfrmTrovaDatabase>();
+    frmCartella = make<TfrmCartella>();
+    frmZoom = make<TfrmZoom>();
+}
+
+QList<QWidget*> Program::windows()
+{
+    return g_windows;
+}
+
+void Program::quit()
+{
+    QApplication::quit();
+}

@@ -1,0 +1,12 @@
+#include "shell/TfrmSplash.h"
+
+TfrmSplash::TfrmSplash(QWidget* owner) : TForm(owner)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowTitle(QStringLiteral(" Faldoria"));
+    FormCreate();
+}
+
+void TfrmSplash::FormCreate()
+{
+}
