@@ -135,9 +135,9 @@ FieldArea buildFieldArea(QWidget* parent, FieldAreaUse use)
     // Return moves on to the next box; the last box wraps only in the field-title window.
     QList<QPair<QWidget*, QWidget*>> chain;
     for (int i = 0; i < 13; ++i)
-        chain.append({area.txtCampo[i], area.txtCampo[i + 1]});
+        chain.append(qMakePair<QWidget*, QWidget*>(area.txtCampo[i], area.txtCampo[i + 1]));
     if (use == FieldAreaUse::TitleSettings)
-        chain.append({area.txtCampo[13], area.txtCampo[0]});
+        chain.append(qMakePair<QWidget*, QWidget*>(area.txtCampo[13], area.txtCampo[0]));
     Ui::returnChain(chain);
 
     // Tab goes through the boxes in field order.
