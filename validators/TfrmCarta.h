@@ -1,13 +1,11 @@
 #pragma once
 
-#include "platform/TForm.h"
+#include "validators/CheckDialog.h"
 
-class TfrmCarta : public TForm
+// Check dialog; its edit box is txtNumero (preset it through setPreset or by that name).
+class TfrmCarta : public CheckDialog
 {
     Q_OBJECT
 public:
     explicit TfrmCarta(QWidget* owner = nullptr);
-
-private:
-    void FormCreate();
 };

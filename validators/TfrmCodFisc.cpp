@@ -1,15 +1,3 @@
 #include "validators/TfrmCodFisc.h"
 
-#include "platform/Platform.h"
-
-TfrmCodFisc::TfrmCodFisc(QWidget* owner) : TForm(owner)
-{
-    setObjectName(QStringLiteral("frmCodFisc"));
-    setWindowTitle(QStringLiteral(" Controllo codice fiscale"));
-    FormCreate();
-}
-
-void TfrmCodFisc::FormCreate()
-{
-    Formats::setItalian();
-}
+TfrmCodFisc::TfrmCodFisc(QWidget* owner) : CheckDialog(owner, CheckDialogs::codFisc) {}

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "platform/TForm.h"
+#include "validators/CheckDialog.h"
 
-class TfrmCodFisc : public TForm
+// Check dialog; its edit box is txtCodFisc (preset it through setPreset or by that name).
+class TfrmCodFisc : public CheckDialog
 {
     Q_OBJECT
 public:
     explicit TfrmCodFisc(QWidget* owner = nullptr);
-
-private:
-    void FormCreate();
 };

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "platform/TForm.h"
+#include "validators/CheckDialog.h"
 
-class TfrmIban : public TForm
+// Check dialog; its edit box is txtIban (preset it through setPreset or by that name).
+class TfrmIban : public CheckDialog
 {
     Q_OBJECT
 public:
     explicit TfrmIban(QWidget* owner = nullptr);
-
-private:
-    void FormCreate();
 };

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "platform/TForm.h"
+#include "validators/CheckDialog.h"
 
-class TfrmPartitaIva : public TForm
+// Check dialog; its edit box is txtPartitaIva (preset it through setPreset or by that name).
+class TfrmPartitaIva : public CheckDialog
 {
     Q_OBJECT
 public:
     explicit TfrmPartitaIva(QWidget* owner = nullptr);
-
-private:
-    void FormCreate();
 };
