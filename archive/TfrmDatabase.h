@@ -1,13 +1,90 @@
 #pragma once
 
+#include "archive/FieldArea.h"
+#include "archive/TSchedaDatabase.h"
 #include "platform/TForm.h"
 
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class PictureCommand;
+namespace Ui {
+class HintLine;
+}
+
+// The record card: one record of Database.pro at a time, or a new card not yet in the file.
+// Its controls are the card; lblPosizione is its only notion of the current record.
 class TfrmDatabase : public TForm
 {
     Q_OBJECT
 public:
     explicit TfrmDatabase(QWidget* owner = nullptr);
 
+    // Shows record r on the card as record number n and loads its photo.
+    void subCaricaScheda(const TSchedaDatabase& r, qint32 n);
+    // The photo file of the number in lblPosizione into imgFoto, or the default picture.
+    void subApriFoto();
+    // imgFoto as the photo file of the number in lblPosizione; the default picture on failure.
+    void subSalvaFoto();
+
+    // Commands of the card.
+    void cmdNuovoClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdSalvaClick();
+    void cmdDuplicaClick();
+    void cmdEsciClick();
+    void btnSfogliaClick();
+    void btnCancFotoClick();
+    void cmdGuidaClick();
+    void btnCodFiscClick();
+    void btnPartitaIvaClick();
+    void sndMailClick();
+    // Commands that open the card's secondary windows.
+    void cmdTrovaClick();
+    void cmdSegnalatiClick();
+    void cmdStampaClick();
+    void cmdAnteprimaClick();
+    void cmdEsportaClick();
+    void cmdCartellaClick();
+    void cmdFileClick();
+    void btnZoomClick();
+    void impClienteClick();
+
+    // The twenty-two boxes that carry a record, in the order of the record's fields.
+    static constexpr int boxCount = 22;
+    QLineEdit* box(int index) const;
+    QWidget* boxWidget(int index) const { return m_boxes[index]; }
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
 private:
     void FormCreate();
+    void buildCommandRow();
+    void buildContactSection(QWidget* parent, class QGridLayout* grid);
+    void wireBoxes();
+    void wireHints();
+    void newCard();
+    void showDefaultPicture();
+    TSchedaDatabase recordFromCard() const;
+    // Opens the archive, reads record number `number`, closes it, then shows the record.
+    // False (after the access-failure message) when the file cannot be used.
+    void showRecord(qint32 number);
+
+    FieldArea m_area;
+    std::array<QWidget*, boxCount> m_boxes{};
+    std::array<QLabel*, 6> m_hidden{};
+    QLabel* m_posizione = nullptr;
+    QLabel* m_nomeArchivio = nullptr;
+    QCheckBox* m_segnala = nullptr;
+    QComboBox* m_provRes = nullptr;
+    QLabel* m_info = nullptr;
+    Ui::HintLine* m_hints = nullptr;
 };

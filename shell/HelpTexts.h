@@ -19,6 +19,7 @@ QString join(const QStringList& paragraphs);
 
 Topic avvio();        // start screen
 Topic impostazioni(); // settings menu
+Topic database();     // record card
 // Further topics (record card, exports, customer card) are added by their windows.
 
 // Every topic, in the order of the help document.
