@@ -1,6 +1,9 @@
 #include "platform/Widgets.h"
 
+#include <QBuffer>
 #include <QEvent>
+#include <QFile>
+#include <QtEndian>
 #include <QFrame>
 #include <QHash>
 #include <QKeyEvent>
@@ -209,6 +212,15 @@ void Ui::HintLine::clearOver(QWidget* widget)
 
 bool Ui::HintLine::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseMove) {
+        // A move that a command ignores travels on to its parents: a background must not clear
+        // the hint that the command under the mouse has just shown.
+        auto* widget = static_cast<QWidget*>(watched);
+        const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+        for (QWidget* child = widget->childAt(pos); child && child != widget; child = child->parentWidget())
+            if (m_hints.contains(child))
+                return false;
+    }
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
         auto it = m_hints.constFind(watched);
         if (it != m_hints.constEnd())
@@ -259,9 +271,52 @@ void PictureBox::setPicture(const QPixmap& picture)
     refresh();
 }
 
+namespace {
+
+// A bitmap whose pixel data is cut short: Qt's reader fills the missing rows instead of failing,
+// so the file is measured against what its header promises.
+bool truncatedBitmap(const QByteArray& data)
+{
+    if (!data.startsWith("BM") || data.size() < 26)
+        return false; // not a bitmap, or too short for the reader to accept anyway
+    const auto* d = reinterpret_cast<const uchar*>(data.constData());
+    const qint64 offBits = qFromLittleEndian<quint32>(d + 10);
+    const quint32 dibSize = qFromLittleEndian<quint32>(d + 14);
+    qint64 width = 0, height = 0, bpp = 0;
+    quint32 compression = 0, imageSize = 0;
+    if (dibSize == 12) {
+        width = qFromLittleEndian<quint16>(d + 18);
+        height = qFromLittleEndian<qint16>(d + 20);
+        bpp = qFromLittleEndian<quint16>(d + 24);
+    } else {
+        if (data.size() < 38)
+            return false;
+        width = qFromLittleEndian<qint32>(d + 18);
+        height = qFromLittleEndian<qint32>(d + 22);
+        bpp = qFromLittleEndian<quint16>(d + 28);
+        compression = qFromLittleEndian<quint32>(d + 30);
+        imageSize = qFromLittleEndian<quint32>(d + 34);
+    }
+    if (compression != 0 && compression != 3 && compression != 6) // run-length or embedded data
+        return imageSize != 0 && data.size() < offBits + imageSize;
+    const qint64 stride = ((qAbs(width) * bpp + 31) / 32) * 4;
+    return data.size() < offBits + stride * qAbs(height);
+}
+
+} // namespace
+
 bool PictureBox::loadFromFile(const QString& path)
 {
-    QImageReader reader(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray data = file.readAll();
+    file.close();
+    if (truncatedBitmap(data))
+        return false;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
     if (image.isNull())

@@ -98,6 +98,12 @@ void Program::createWindows()
     frmZoom = make<TfrmZoom>();
 }
 
+void Program::start()
+{
+    createWindows();
+    frmPassword->show();
+}
+
 QList<QWidget*> Program::windows()
 {
     return g_windows;
@@ -105,5 +111,7 @@ QList<QWidget*> Program::windows()
 
 void Program::quit()
 {
-    QApplication::quit();
+    // exit() leaves the event loop at once; quit() would first try to close every window and so
+    // run their closing handlers on the way out.
+    QCoreApplication::exit(0);
 }

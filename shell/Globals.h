@@ -62,6 +62,8 @@ extern TfrmZoom* frmZoom;
 namespace Program {
 // Creates the twenty-six windows in their fixed order; the password window is the main window.
 void createWindows();
+// The program's start: creates the windows and shows the password window, the only one shown.
+void start();
 // Every window made at start, in creation order.
 QList<QWidget*> windows();
 // Ends the event loop, and so the program.

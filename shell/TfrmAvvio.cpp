@@ -1,15 +1,193 @@
 #include "shell/TfrmAvvio.h"
 
+#include "archive/TfrmDatabase.h"
+#include "customers/TfrmClienti.h"
+#include "platform/Artwork.h"
+#include "platform/Guard.h"
 #include "platform/Platform.h"
+#include "platform/TIniFile.h"
+#include "platform/TMisc.h"
+#include "platform/Widgets.h"
+#include "shell/Globals.h"
+#include "shell/HelpTexts.h"
+#include "shell/Maker.h"
+#include "shell/TfrmGuida.h"
+#include "shell/TfrmInfo.h"
+#include "shell/TfrmMenuImpostazioni.h"
+#include "shell/TfrmSplash.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+using Icon = Artwork::Icon;
+using Handler = void (TfrmAvvio::*)();
+
+// The picture commands of the start screen: where the pointer goes, the picture, the handler.
+struct Command
+{
+    PictureCommand* TfrmAvvio::*member;
+    const char* name;
+    QPixmap (*picture)();
+    Handler click;
+};
+
+const Command kCommands[] = {
+    {&TfrmAvvio::cmdImpostazioni, "cmdImpostazioni",
+     [] { return Artwork::commandPicture(QStringLiteral("Impostazioni"), Icon::Settings, {250, 76}); },
+     &TfrmAvvio::cmdImpostazioniClick},
+    {&TfrmAvvio::cmdDatabase, "cmdDatabase",
+     [] { return Artwork::commandPicture(QStringLiteral("DATABASE"), Icon::Database, {250, 76}); },
+     &TfrmAvvio::cmdDatabaseClick},
+    {&TfrmAvvio::cmdClienti, "cmdClienti",
+     [] { return Artwork::commandPicture(QStringLiteral("Anagrafica Clienti"), Icon::Customer, {250, 76}); },
+     &TfrmAvvio::cmdClientiClick},
+    {&TfrmAvvio::imgInfo, "imgInfo", [] { return Artwork::icon(Icon::Info, 44); }, &TfrmAvvio::imgInfoClick},
+    {&TfrmAvvio::imgGuida, "imgGuida", [] { return Artwork::icon(Icon::Help, 44); }, &TfrmAvvio::imgGuidaClick},
+    {&TfrmAvvio::imgCopyright, "imgCopyright", [] { return Artwork::icon(Icon::Copyright, 44); },
+     &TfrmAvvio::imgCopyrightClick},
+    {&TfrmAvvio::imgSitoWeb, "imgSitoWeb", [] { return Artwork::webLinkPicture(Maker::webAddressShown()); },
+     &TfrmAvvio::imgSitoWebClick},
+    {&TfrmAvvio::imgEsci, "imgEsci", [] { return Artwork::icon(Icon::Exit, 44); }, &TfrmAvvio::imgEsciClick},
+};
+
+QLabel* band(const char* name, QWidget* parent, int pointSize, bool bold, bool italic)
+{
+    QLabel* label = Ui::titleBand(QString::fromLatin1(name), parent, pointSize, italic);
+    QFont f(QStringLiteral("Arial"), pointSize, bold ? QFont::Bold : QFont::Normal, italic);
+    label->setFont(f);
+    label->setTextFormat(Qt::PlainText); // names are shown as stored, never as markup
+    label->setFixedHeight(QFontMetrics(f).height() + 22);
+    return label;
+}
+} // namespace
 
 TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("frmAvvio"));
     setWindowTitle(QStringLiteral(" Faldoria"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setPlacement(Placement::Maximised);
+    Ui::gradientBackground(this, QColor(150, 195, 240), Qt::white);
+
+    pnlAvvio = new QFrame(this);
+    pnlAvvio->setObjectName(QStringLiteral("pnlAvvio"));
+    pnlAvvio->setStyleSheet(QStringLiteral("#pnlAvvio { background: rgba(255, 255, 255, 150); "
+                                           "border: 1px solid #9bb6d8; border-radius: 14px; }"));
+
+    for (const Command& c : kCommands) {
+        auto* command = new PictureCommand(c.picture(), pnlAvvio, QString::fromLatin1(c.name));
+        this->*c.member = command;
+        connect(command, &PictureCommand::clicked, this, guarded(this, c.click));
+    }
+
+    titNomeArchivio = band("titNomeArchivio", pnlAvvio, 28, true, false);
+    titSottotitolo = band("titSottotitolo", pnlAvvio, 26, false, true);
+    const QSize frame(912, 409);
+    imgLogo = new PictureBox(pnlAvvio, QStringLiteral("imgLogo"));
+    imgLogo->setFixedSize(frame);
+    imgTemp = new PictureBox(pnlAvvio, QStringLiteral("imgTemp"));
+    imgTemp->setFixedSize(frame);
+    imgTemp->setPicture(Artwork::defaultStartPicture());
+    imgTemp->hide();
+
+    auto* grid = new QGridLayout(pnlAvvio);
+    grid->setContentsMargins(18, 14, 18, 14);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(10);
+    grid->addWidget(imgInfo, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(titNomeArchivio, 0, 1);
+    grid->addWidget(imgGuida, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(imgLogo, 1, 0, 1, 3, Qt::AlignCenter);
+    grid->addWidget(titSottotitolo, 2, 0, 1, 3);
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(cmdImpostazioni);
+    commands->addStretch();
+    commands->addWidget(cmdDatabase);
+    commands->addStretch();
+    commands->addWidget(cmdClienti);
+    grid->addLayout(commands, 3, 0, 1, 3);
+    grid->addWidget(imgCopyright, 4, 0, Qt::AlignLeft | Qt::AlignBottom);
+    grid->addWidget(imgSitoWeb, 4, 1, Qt::AlignCenter);
+    grid->addWidget(imgEsci, 4, 2, Qt::AlignRight | Qt::AlignBottom);
+
+    auto* outer = new QGridLayout(this);
+    outer->setContentsMargins(10, 10, 10, 10);
+    outer->addWidget(pnlAvvio, 0, 0, Qt::AlignCenter);
+
     FormCreate();
 }
 
 void TfrmAvvio::FormCreate()
 {
     Formats::setItalian();
+}
+
+void TfrmAvvio::FormShow()
+{
+    // A failure of the settings file goes to the guard and skips the picture.
+    TIniFile ini(Platform::programFile(QStringLiteral("Rivavoza.ini")));
+    titNomeArchivio->setText(ini.ReadString(QStringLiteral("Database"), QStringLiteral("Nome Rivavoza"), QString()));
+    titSottotitolo->setText(
+        ini.ReadString(QStringLiteral("Database"), QStringLiteral("Sottotitolo Rivavoza"), QString()));
+    ini.release();
+
+    // A picture that cannot be loaded gives the built-in one, silently.
+    if (!imgLogo->loadFromFile(Platform::programFile(QStringLiteral("Logo.bmp"))))
+        imgLogo->setPicture(imgTemp->picture());
+}
+
+void TfrmAvvio::FormClose()
+{
+    Program::quit();
+}
+
+void TfrmAvvio::handOver(QWidget* next)
+{
+    next->show();
+    hide();
+}
+
+void TfrmAvvio::cmdDatabaseClick()
+{
+    handOver(frmDatabase);
+}
+
+void TfrmAvvio::cmdClientiClick()
+{
+    handOver(frmClienti);
+}
+
+void TfrmAvvio::cmdImpostazioniClick()
+{
+    handOver(frmMenuImpostazioni);
+}
+
+void TfrmAvvio::imgInfoClick()
+{
+    TForm::showModal<TfrmInfo>(this);
+}
+
+void TfrmAvvio::imgCopyrightClick()
+{
+    TForm::showModal<TfrmSplash>(this);
+}
+
+void TfrmAvvio::imgGuidaClick()
+{
+    const HelpTexts::Topic topic = HelpTexts::avvio();
+    TfrmGuida::showHelp(this, topic.title, HelpTexts::join(topic.paragraphs));
+}
+
+void TfrmAvvio::imgSitoWebClick()
+{
+    TMisc::Open(Maker::webAddress());
+}
+
+void TfrmAvvio::imgEsciClick()
+{
+    Program::quit();
 }

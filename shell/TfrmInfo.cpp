@@ -1,12 +1,91 @@
 #include "shell/TfrmInfo.h"
 
+#include "platform/Artwork.h"
+#include "platform/TMisc.h"
+#include "platform/Widgets.h"
+#include "shell/LinkWiring.h"
+#include "shell/Maker.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 TfrmInfo::TfrmInfo(QWidget* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("frmInfo"));
     setWindowTitle(QStringLiteral(" Informazioni su Faldoria"));
+    setFixedDialogBorder({520, 270});
+    setPlacement(Placement::CentredOnScreen);
+    Ui::gradientBackground(this, Qt::black, Qt::white);
+
+    imgLogo = new QLabel(this);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setPixmap(headingArtwork(QStringLiteral("Informazioni sul programma"), Artwork::Icon::Info, {480, 64}));
+    imgLogo->setAlignment(Qt::AlignCenter);
+
+    imgEmail = new PictureCommand(Artwork::icon(Artwork::Icon::Envelope, 44), this, QStringLiteral("imgEmail"));
+    lnkWeb = new TextLink(Maker::mailAddress(), this, QStringLiteral("lnkWeb"));
+
+    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
+    btnChiudi->setMinimumSize(110, 34);
+    btnChiudi->setAutoDefault(false);
+
+    auto* link = new QHBoxLayout;
+    link->addStretch();
+    link->addWidget(imgEmail);
+    link->addSpacing(8);
+    link->addWidget(lnkWeb);
+    link->addStretch();
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(btnChiudi);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 18, 20, 16);
+    layout->addWidget(imgLogo);
+    layout->addStretch();
+    layout->addLayout(link);
+    layout->addStretch();
+    layout->addLayout(bottom);
+
+    connect(btnChiudi, &QPushButton::clicked, this, guarded(this, &TfrmInfo::btnChiudiClick));
+    wireLink(this, lnkWeb, imgEmail);
     FormCreate();
 }
 
 void TfrmInfo::FormCreate()
 {
+}
+
+QString TfrmInfo::mailLink()
+{
+    // Subject and body go into the link as they are, unencoded.
+    return QLatin1Char('"') + QStringLiteral("mailto:") + Maker::mailAddress() + QStringLiteral("?subject=") +
+           QStringLiteral("Software Faldoria") + QStringLiteral("&body=") +
+           QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:") +
+           QLatin1Char('"');
+}
+
+void TfrmInfo::btnChiudiClick()
+{
+    close();
+}
+
+void TfrmInfo::lnkWebMouseDown()
+{
+    lnkWeb->setPressedLook(true);
+}
+
+void TfrmInfo::lnkWebMouseUp()
+{
+    lnkWeb->setPressedLook(false);
+}
+
+void TfrmInfo::lnkWebClick()
+{
+    lnkWeb->setPressedLook(false);
+    TMisc::Open(mailLink());
 }

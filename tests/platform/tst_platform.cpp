@@ -1,0 +1,155 @@
+// Windows-1252 text, the program's trimming and case rules, the handler guard and the
+// message recorder.
+#include "platform/Cp1252.h"
+#include "platform/Guard.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+
+#include <QtTest>
+#include <stdexcept>
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cp1252_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ascii") << "Rossi Mario" << QByteArray("Rossi Mario");
+        QTest::newRow("accented Latin-1") << "Città è più" << QByteArray("Citt\xE0 \xE8 pi\xF9");
+        QTest::newRow("euro and quotes") << "€ “x” – …" << QByteArray("\x80 \x93x\x94 \x96 \x85");
+        QTest::newRow("Œ Š Ÿ") << "ŒŠŸ" << QByteArray("\x8C\x8A\x9F");
+    }
+    void cp1252()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(Cp1252::encode(text), bytes);
+        QCOMPARE(Cp1252::decode(bytes), text);
+    }
+
+    void cp1252Unknown_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Cyrillic") << "Жa" << QByteArray("?a");
+        QTest::newRow("outside the BMP is one character") << QString::fromUtf8("a\U0001F600b") << QByteArray("a?b");
+        QTest::newRow("Polish ł") << "ł" << QByteArray("?");
+    }
+    void cp1252Unknown()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(Cp1252::encode(text), bytes);
+    }
+
+    void cp1252EveryByteRoundTrips()
+    {
+        QByteArray all(256, Qt::Uninitialized);
+        for (int i = 0; i < 256; ++i)
+            all[i] = char(i);
+        const QString text = Cp1252::decode(all);
+        QCOMPARE(text.size(), 256);
+        QCOMPARE(Cp1252::encode(text), all);
+    }
+
+    void text_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("trimmed");
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<QString>("lower");
+        QTest::newRow("blanks and controls") << QString::fromLatin1("\t \r\n ab c\x01\x1f ") << "ab c"
+                                             << QString::fromLatin1("\t \r\n AB C\x01\x1f ")
+                                             << QString::fromLatin1("\t \r\n ab c\x01\x1f ");
+        QTest::newRow("no-break space is kept") << QString::fromUtf8("\u00A0x\u00A0") << QString::fromUtf8("\u00A0x\u00A0")
+                                                << QString::fromUtf8("\u00A0X\u00A0") << QString::fromUtf8("\u00A0x\u00A0");
+        QTest::newRow("accented letters keep their case") << "àÈ zZ" << "àÈ zZ" << "àÈ ZZ" << "àÈ zz";
+        QTest::newRow("empty") << "" << "" << "" << "";
+        QTest::newRow("only blanks") << "   " << "" << "   " << "   ";
+    }
+    void text()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, trimmed);
+        QFETCH(QString, upper);
+        QFETCH(QString, lower);
+        QCOMPARE(Text::trim(in), trimmed);
+        QCOMPARE(Text::upper(in), upper);
+        QCOMPARE(Text::lower(in), lower);
+    }
+
+    void isStrANumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("number");
+        QTest::newRow("digits") << "01234567890" << true;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("blank inside") << "12 34" << false;
+        QTest::newRow("sign") << "-1" << false;
+        QTest::newRow("Arabic-Indic digit") << QString::fromUtf8("1\u0663") << false;
+        QTest::newRow("letters") << "RSSMRA" << false;
+    }
+    void isStrANumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, number);
+        QCOMPARE(Text::IsStrANumber(text), number);
+    }
+
+    // A failure ends the handler and is shown in one plain box; the silent abort shows nothing.
+    void guard_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("runtime error") << 1 << QStringList{"Impossibile creare il file \"x\"."};
+        QTest::newRow("other standard exception") << 2 << QStringList{"fuori intervallo"};
+        QTest::newRow("silent abort") << 3 << QStringList{};
+        QTest::newRow("no failure") << 0 << QStringList{};
+    }
+    void guard()
+    {
+        QFETCH(int, failure);
+        QFETCH(QStringList, shown);
+        Msg::Recorder messages;
+        bool rest = false;
+        Guard::run([&] {
+            switch (failure) {
+            case 1: throw RuntimeError(QStringLiteral("Impossibile creare il file \"x\"."));
+            case 2: throw std::out_of_range("fuori intervallo");
+            case 3: throw SilentAbort{};
+            default: break;
+            }
+            rest = true;
+        });
+        QCOMPARE(rest, failure == 0);
+        QCOMPARE(messages.texts(), shown);
+        for (const auto& m : messages.messages)
+            QCOMPARE(m.kind, Msg::Kind::Plain);
+    }
+
+    void recorder()
+    {
+        Msg::Recorder messages;
+        messages.answers = {false, true};
+        Msg::warning(QStringLiteral("w"));
+        Msg::information(QStringLiteral("i"));
+        Msg::error(QStringLiteral("e"));
+        Msg::plain(QStringLiteral("p"));
+        QCOMPARE(Msg::confirm(QStringLiteral("c1")), false);
+        QCOMPARE(Msg::confirm(QStringLiteral("c2")), true);
+        QCOMPARE(Msg::confirm(QStringLiteral("c3")), true); // no answer left: Yes
+        QCOMPARE(messages.texts(), (QStringList{"w", "i", "e", "p", "c1", "c2", "c3"}));
+        QList<Msg::Kind> kinds;
+        for (const auto& m : messages.messages)
+            kinds << m.kind;
+        using K = Msg::Kind;
+        QCOMPARE(kinds, (QList<K>{K::Warning, K::Information, K::Error, K::Plain, K::Confirmation, K::Confirmation,
+                                  K::Confirmation}));
+    }
+};
+
+QTEST_MAIN(TestPlatform)
+#include "tst_platform.moc"
