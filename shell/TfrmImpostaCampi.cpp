@@ -1,15 +1,200 @@
 #include "shell/TfrmImpostaCampi.h"
 
+#include "platform/Artwork.h"
+#include "platform/Guard.h"
+#include "platform/Messages.h"
 #include "platform/Platform.h"
+#include "platform/TIniFile.h"
+#include "platform/Text.h"
+#include "platform/Widgets.h"
+#include "shell/Globals.h"
+#include "shell/TfrmAvvio.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kIniFile = QStringLiteral("Rivavoza.ini");
+// Readers ask for the titles' section as "Nome Campi", the writer spells it "Nome campi";
+// section names match regardless of letter case.
+const QString kReadSection = QStringLiteral("Nome Campi");
+const QString kWriteSection = QStringLiteral("Nome campi");
+
+QString titleKey(int number)
+{
+    return QStringLiteral("Campo %1").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+struct Instruction
+{
+    const char* name;
+    const char* text;
+};
+
+// There is no instruction 02.
+const Instruction kInstructions[] = {
+    {"lblIstr01", "Immettere in ciascuna casella il titolo che si vuole assegnare al campo di testo corrispondente. "
+                  "Il primo campo è a compilazione obbligatoria."},
+    {"lblIstr03", "La lunghezza massima di ciascun titolo è quella visibile nell'etichetta sopra la relativa casella."},
+    {"lblIstr04", "Dopo aver indicato i titoli dei campi di testo, fare clic sul pulsante Applica e chiudi per "
+                  "salvare le impostazioni."},
+    {"lblIstr05", "Per chiudere questa finestra senza salvare i cambiamenti, fare clic sul pulsante Annulla."},
+    {"lblIstr06", "Il nome dell'archivio va invece assegnato nell'ambiente Imposta schermata di avvio."},
+    {"lblIstr07", "Importante: i primi 6 (sei) campi di testo costituiranno filtro di ricerca."},
+};
+
+QPushButton* button(const QString& objectName, const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(objectName);
+    b->setFont(QFont(QStringLiteral("Arial"), 12));
+    b->setMinimumSize(170, 36);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+} // namespace
 
 TfrmImpostaCampi::TfrmImpostaCampi(QWidget* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("frmImpostaCampi"));
     setWindowTitle(QStringLiteral(" Faldoria - Imposta campi di testo"));
+    setPlacement(Placement::Maximised);
+    buildWindow();
     FormCreate();
 }
 
 void TfrmImpostaCampi::FormCreate()
 {
     Formats::setItalian();
+}
+
+void TfrmImpostaCampi::buildWindow()
+{
+    Ui::gradientBackground(this, QColor(0xdfe8f6), QColor(0x9fb6d9));
+
+    auto* title = new QLabel(this);
+    title->setObjectName(QStringLiteral("imgTitolo"));
+    title->setPixmap(Artwork::banner(QStringLiteral("IMPOSTA CAMPI DI TESTO")));
+    title->setAlignment(Qt::AlignCenter);
+
+    titNomeArchivio = Ui::titleBand(QStringLiteral("titNomeArchivio"), this);
+
+    // The panel holds the very field area of the record card.
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("recCampi"));
+    panel->setAttribute(Qt::WA_StyledBackground, true);
+    panel->setStyleSheet(QStringLiteral("#recCampi { background: rgba(255, 255, 255, 150); border: 1px solid #7d8fb0; "
+                                        "border-radius: 6px; }"));
+    m_campi = buildFieldArea(panel, FieldAreaUse::TitleSettings);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(14, 14, 14, 14);
+    panelLayout->addWidget(m_campi.widget);
+
+    // The label above a box follows the box's trimmed text at every key release.
+    for (int i = 0; i < 14; ++i) {
+        QLineEdit* box = m_campi.txtCampo[i];
+        QLabel* label = m_campi.titCampo[i];
+        Ui::onKeyRelease(box, [box, label] { label->setText(Text::trim(box->text())); });
+    }
+
+    auto* instructions = new QVBoxLayout;
+    instructions->setSpacing(4);
+    for (const Instruction& i : kInstructions) {
+        auto* label = new QLabel(QString::fromUtf8(i.text), this);
+        label->setObjectName(QString::fromLatin1(i.name));
+        label->setWordWrap(true);
+        label->setFont(QFont(QStringLiteral("Arial"), 11, i.name == std::string_view("lblIstr07") ? QFont::Bold
+                                                                                                  : QFont::Normal));
+        instructions->addWidget(label);
+    }
+
+    btnAnnulla = button(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
+    btnApplica = button(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), this);
+
+    panInfo = new QLabel(QStringLiteral("Pronto per salvare le impostazioni..."), this);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    panInfo->setFont(QFont(QStringLiteral("Arial"), 11));
+    panInfo->setFixedHeight(28);
+    panInfo->setStyleSheet(QStringLiteral("#panInfo { background: #1f4e9c; color: #ffffff; padding-left: 10px; }"));
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addLayout(instructions, 1);
+    bottom->addSpacing(30);
+    bottom->addWidget(btnAnnulla, 0, Qt::AlignBottom);
+    bottom->addWidget(btnApplica, 0, Qt::AlignBottom);
+
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(20, 10, 20, 10);
+    body->setSpacing(10);
+    body->addWidget(title, 0, Qt::AlignHCenter);
+    body->addWidget(titNomeArchivio);
+    body->addWidget(panel, 1);
+    body->addLayout(bottom);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addLayout(body, 1);
+    root->addWidget(panInfo);
+
+    setTabOrder(m_campi.txtCampo[13], btnAnnulla);
+    setTabOrder(btnAnnulla, btnApplica);
+
+    auto* hints = new Ui::HintLine(panInfo, this);
+    hints->add(btnApplica, QStringLiteral("Applica le impostazioni e chiudi questa schermata."));
+    hints->add(btnAnnulla, QStringLiteral("Esci senza salvare le impostazioni."));
+    for (QWidget* background : {static_cast<QWidget*>(this), static_cast<QWidget*>(title),
+                                static_cast<QWidget*>(titNomeArchivio), static_cast<QWidget*>(panel),
+                                m_campi.widget, static_cast<QWidget*>(m_campi.photoFrame),
+                                static_cast<QWidget*>(m_campi.imgFoto), static_cast<QWidget*>(panInfo)})
+        hints->clearOver(background);
+
+    connect(btnAnnulla, &QPushButton::clicked, this, guarded(this, &TfrmImpostaCampi::btnAnnullaClick));
+    connect(btnApplica, &QPushButton::clicked, this, guarded(this, &TfrmImpostaCampi::btnApplicaClick));
+}
+
+void TfrmImpostaCampi::FormShow()
+{
+    TIniFile ini(Platform::programFile(kIniFile));
+    titNomeArchivio->setText(ini.ReadString(QStringLiteral("Database"), QStringLiteral("Nome Rivavoza")));
+    for (int i = 0; i < 14; ++i)
+        m_campi.titCampo[i]->setText(ini.ReadString(kReadSection, titleKey(i + 1)));
+    for (int i = 0; i < 14; ++i)
+        m_campi.txtCampo[i]->setText(ini.ReadString(kReadSection, titleKey(i + 1)));
+    ini.release(); // an error here ends the showing before the focus moves
+    m_campi.txtCampo[0]->setFocus();
+}
+
+void TfrmImpostaCampi::btnApplicaClick()
+{
+    if (Text::trim(m_campi.txtCampo[0]->text()).isEmpty()) {
+        Msg::warning(QStringLiteral(
+            "Attenzione: per salvare le impostazioni è necessario compilare il primo campo del database."));
+        m_campi.txtCampo[0]->setFocus();
+        return;
+    }
+    // A settings-file error ends the handler here and the window stays open.
+    TIniFile ini(Platform::programFile(kIniFile));
+    for (int i = 0; i < 14; ++i)
+        ini.WriteString(kWriteSection, titleKey(i + 1), Text::trim(m_campi.txtCampo[i]->text()));
+    ini.release();
+    close();
+}
+
+void TfrmImpostaCampi::btnAnnullaClick()
+{
+    close();
+}
+
+void TfrmImpostaCampi::FormClose()
+{
+    if (frmAvvio)
+        frmAvvio->show();
+    hide();
 }

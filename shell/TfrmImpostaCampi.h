@@ -1,7 +1,13 @@
 #pragma once
 
+#include "archive/FieldArea.h"
 #include "platform/TForm.h"
 
+class QLabel;
+class QPushButton;
+
+// Field-title settings: the record card's field area, where the user types the fourteen titles
+// and sees at once how each fits above its box.
 class TfrmImpostaCampi : public TForm
 {
     Q_OBJECT
@@ -10,4 +16,15 @@ public:
 
 private:
     void FormCreate();
+    void buildWindow();
+    void FormShow() override;
+    void FormClose() override;
+    void btnApplicaClick();
+    void btnAnnullaClick();
+
+    FieldArea m_campi;
+    QLabel* titNomeArchivio = nullptr;
+    QPushButton* btnAnnulla = nullptr;
+    QPushButton* btnApplica = nullptr;
+    QLabel* panInfo = nullptr;
 };

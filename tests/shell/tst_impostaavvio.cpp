@@ -1,0 +1,377 @@
+// The start-screen settings window, driven through its controls.
+#include "platform/Artwork.h"
+#include "platform/FileDialog.h"
+#include "platform/Messages.h"
+#include "platform/Widgets.h"
+#include "shell/Globals.h"
+#include "shell/TfrmAvvio.h"
+#include "shell/TfrmImpostaAvvio.h"
+#include "tests/common/TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QString kData = QStringLiteral(FALDORIA_TEST_DATA);
+const QString kWarning =
+    QStringLiteral("Attenzione: per salvare le impostazioni è necessario indicare il nome del database.");
+
+template <class T = QWidget>
+T* control(const char* name)
+{
+    auto* w = frmImpostaAvvio->findChild<T*>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("missing control %s", name);
+    return w;
+}
+
+QLineEdit* txtNome() { return control<QLineEdit>("txtNomeArchivio"); }
+QLineEdit* txtSotto() { return control<QLineEdit>("txtSottotitolo"); }
+QImage logoPicture() { return control<PictureBox>("imgLogo")->picture().toImage(); }
+
+void click(const char* name)
+{
+    QWidget* w = control(name);
+    if (auto* b = qobject_cast<QPushButton*>(w))
+        b->click();
+    else
+        emit qobject_cast<PictureCommand*>(w)->clicked();
+}
+
+// Writes a picture file beside the program (lossless BMP, or JPEG).
+QString makePicture(const ProgramFolderFixture& f, const QString& name, const QSize& size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    for (int x = 0; x < size.width(); ++x)
+        image.setPixelColor(x, x % size.height(), Qt::black);
+    image.save(f.path(name));
+    return f.path(name);
+}
+
+QImage same(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+} // namespace
+
+class TestImpostaAvvio : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Program::createWindows(); }
+    void cleanup()
+    {
+        frmImpostaAvvio->hide();
+        frmAvvio->hide();
+    }
+
+    void showReadsSettingsAndPicture_data();
+    void showReadsSettingsAndPicture();
+    void applyWritesSettings_data();
+    void applyWritesSettings();
+    void blankNameWritesNothing_data();
+    void blankNameWritesNothing();
+    void pictureCommands_data();
+    void pictureCommands();
+    void cancelWritesNothing();
+    void settingsFileError_data();
+    void settingsFileError();
+    void startScreenShowsNewValues();
+    void hints_data();
+    void hints();
+};
+
+void TestImpostaAvvio::showReadsSettingsAndPicture_data()
+{
+    QTest::addColumn<QByteArray>("logo"); // "" = no Logo.bmp
+    QTest::addColumn<bool>("expectDefault");
+    QTest::newRow("no Logo.bmp") << QByteArray() << true;
+    QTest::newRow("Logo.bmp not a picture") << QByteArray("testo, non un'immagine") << true;
+    QTest::newRow("Logo.bmp a picture") << QByteArray("bmp") << false;
+}
+
+void TestImpostaAvvio::showReadsSettingsAndPicture()
+{
+    QFETCH(QByteArray, logo);
+    QFETCH(bool, expectDefault);
+    ProgramFolderFixture f;
+    Msg::Recorder rec;
+    f.write(QStringLiteral("Rivavoza.ini"), fixture(kData, QStringLiteral("avvio-settings.ini")));
+    QImage own;
+    if (logo == "bmp")
+        own = QImage(makePicture(f, QStringLiteral("Logo.bmp"), {31, 17}, Qt::red));
+    else if (!logo.isEmpty())
+        f.write(QStringLiteral("Logo.bmp"), logo);
+    txtSotto()->setFocus();
+
+    frmImpostaAvvio->show();
+
+    QCOMPARE(txtNome()->text(), QStringLiteral("Archivio di prova"));
+    QCOMPARE(txtSotto()->text(), QStringLiteral("Le mie cose"));
+    QCOMPARE(same(logoPicture()), same(expectDefault ? Artwork::defaultStartPicture().toImage() : own));
+    QCOMPARE(frmImpostaAvvio->focusWidget(), txtNome());
+    QVERIFY(rec.messages.isEmpty());
+}
+
+void TestImpostaAvvio::applyWritesSettings_data()
+{
+    QTest::addColumn<QString>("before"); // fixture or "" for no file
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("subtitle");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("new file, empty subtitle")
+        << "" << "Archivio Foto" << "" << "avvio-new-file.ini";
+    QTest::newRow("blanks trimmed, accents, '=' in value")
+        << "" << "  Collezione di Società\t" << " Dal 1987 = sempre  " << "avvio-trimmed-values.ini";
+    QTest::newRow("existing keys replaced in place, others kept")
+        << "avvio-existing-before.ini" << "Nuovo nome" << "Sottotitolo" << "avvio-existing-after.ini";
+}
+
+void TestImpostaAvvio::applyWritesSettings()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, name);
+    QFETCH(QString, subtitle);
+    QFETCH(QString, after);
+    ProgramFolderFixture f;
+    Msg::Recorder rec;
+    if (!before.isEmpty())
+        f.write(QStringLiteral("Rivavoza.ini"), fixture(kData, before));
+    frmImpostaAvvio->show();
+    txtNome()->setText(name);
+    txtSotto()->setText(subtitle);
+
+    click("btnApplica");
+
+    QVERIFY(rec.messages.isEmpty());
+    QCOMPARE(f.read(QStringLiteral("Rivavoza.ini")), fixture(kData, after));
+    QVERIFY(!frmImpostaAvvio->isVisible());
+    QVERIFY(frmAvvio->isVisible());
+    // Without a Logo.bmp the window held the default picture, and that is what is written.
+    QImageReader logo(f.path(QStringLiteral("Logo.bmp")));
+    logo.setDecideFormatFromContent(true);
+    QCOMPARE(logo.format(), QByteArray("bmp"));
+    QCOMPARE(same(logo.read()), same(Artwork::defaultStartPicture().toImage()));
+}
+
+void TestImpostaAvvio::blankNameWritesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks") << "    ";
+    QTest::newRow("tabs and blanks") << "\t \t";
+}
+
+void TestImpostaAvvio::blankNameWritesNothing()
+{
+    QFETCH(QString, name);
+    ProgramFolderFixture f;
+    Msg::Recorder rec;
+    f.write(QStringLiteral("Rivavoza.ini"), fixture(kData, QStringLiteral("avvio-settings.ini")));
+    frmImpostaAvvio->show();
+    txtNome()->setText(name);
+    txtSotto()->setText(QStringLiteral("Nuovo sottotitolo"));
+    txtSotto()->setFocus();
+
+    click("btnApplica");
+
+    QCOMPARE(rec.messages.size(), 1);
+    QCOMPARE(rec.messages.first().kind, Msg::Kind::Warning);
+    QCOMPARE(rec.lastText(), kWarning);
+    QCOMPARE(f.read(QStringLiteral("Rivavoza.ini")), fixture(kData, QStringLiteral("avvio-settings.ini")));
+    QVERIFY(!QFile::exists(f.path(QStringLiteral("Logo.bmp"))));
+    QVERIFY(frmImpostaAvvio->isVisible());
+    QCOMPARE(frmImpostaAvvio->focusWidget(), txtNome());
+    QCOMPARE(txtNome()->text(), name);
+}
+
+void TestImpostaAvvio::pictureCommands_data()
+{
+    // Steps in order: "jpeg" / "bmp" choose such a file, "fake" a text file named .jpg,
+    // "none" cancels the dialog, "clear" and "restore" the two picture commands.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("expected"); // "jpeg", "bmp", "white" or "default"
+    QTest::newRow("JPEG chosen") << QStringList{"jpeg"} << "jpeg";
+    QTest::newRow("bitmap chosen") << QStringList{"bmp"} << "bmp";
+    QTest::newRow("dialog cancelled keeps the picture") << QStringList{"jpeg", "none"} << "jpeg";
+    QTest::newRow("not a picture gives the default") << QStringList{"jpeg", "fake"} << "default";
+    QTest::newRow("missing file gives the default") << QStringList{"jpeg", "missing"} << "default";
+    QTest::newRow("cleared") << QStringList{"jpeg", "clear"} << "white";
+    QTest::newRow("cleared then restored") << QStringList{"jpeg", "clear", "restore"} << "default";
+}
+
+void TestImpostaAvvio::pictureCommands()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, expected);
+    ProgramFolderFixture f;
+    Msg::Recorder rec;
+    QDir().mkpath(f.path(QStringLiteral("scelte")));
+    const QString jpeg = makePicture(f, QStringLiteral("scelte/foto.jpeg"), {640, 300}, QColor(30, 120, 200));
+    const QString bmp = makePicture(f, QStringLiteral("scelte/disegno.bmp"), {50, 70}, Qt::green);
+    f.write(QStringLiteral("scelte/finta.jpg"), "non sono un'immagine");
+    frmImpostaAvvio->show();
+    txtNome()->setText(QStringLiteral("Archivio"));
+
+    for (const QString& step : steps) {
+        if (step == "clear") {
+            click("btnCancLogo");
+        } else if (step == "restore") {
+            click("btnRipristina");
+        } else {
+            const QHash<QString, QString> files{{"jpeg", jpeg},
+                                                {"bmp", bmp},
+                                                {"fake", f.path(QStringLiteral("scelte/finta.jpg"))},
+                                                {"missing", f.path(QStringLiteral("scelte/sparita.jpg"))},
+                                                {"none", QString()}};
+            FileDialog::setNextFileName(files.value(step));
+            click("btnSfoglia");
+        }
+    }
+    QCOMPARE(FileDialog::lastTitle(), QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap."));
+    QCOMPARE(FileDialog::lastFilters(),
+             QStringList({"Immagine JPEG (*.jpg *.jpeg)", "Immagine Bitmap (*.bmp)"}));
+
+    click("btnApplica");
+
+    QImage white(2, 2, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const QHash<QString, QImage> pictures{{"jpeg", QImage(jpeg)},
+                                          {"bmp", QImage(bmp)},
+                                          {"white", white},
+                                          {"default", Artwork::defaultStartPicture().toImage()}};
+    QVERIFY(rec.messages.isEmpty());
+    QVERIFY(f.read(QStringLiteral("Logo.bmp")).startsWith("BM"));
+    QImageReader logo(f.path(QStringLiteral("Logo.bmp")));
+    logo.setDecideFormatFromContent(true);
+    QCOMPARE(logo.format(), QByteArray("bmp"));
+    const QImage written = logo.read();
+    QCOMPARE(written.size(), pictures.value(expected).size());
+    QCOMPARE(same(written), same(pictures.value(expected)));
+}
+
+void TestImpostaAvvio::cancelWritesNothing()
+{
+    ProgramFolderFixture f;
+    Msg::Recorder rec;
+    f.write(QStringLiteral("Rivavoza.ini"), fixture(kData, QStringLiteral("avvio-settings.ini")));
+    const QString own = makePicture(f, QStringLiteral("Logo.bmp"), {40, 30}, Qt::yellow);
+    const QByteArray logoBefore = f.read(QStringLiteral("Logo.bmp"));
+    frmImpostaAvvio->show();
+    txtNome()->setText(QStringLiteral("Altro nome"));
+    txtSotto()->setText(QStringLiteral("Altro sottotitolo"));
+    click("btnCancLogo");
+
+    click("btnAnnulla");
+
+    QVERIFY(!frmImpostaAvvio->isVisible());
+    QVERIFY(frmAvvio->isVisible());
+    QCOMPARE(f.read(QStringLiteral("Rivavoza.ini")), fixture(kData, QStringLiteral("avvio-settings.ini")));
+    QCOMPARE(f.read(QStringLiteral("Logo.bmp")), logoBefore);
+    QVERIFY(rec.messages.isEmpty());
+
+    // Showing again reloads name, subtitle and the picture from the files.
+    frmAvvio->hide();
+    frmImpostaAvvio->show();
+    QCOMPARE(txtNome()->text(), QStringLiteral("Archivio di prova"));
+    QCOMPARE(same(logoPicture()), same(QImage(own)));
+}
+
+void TestImpostaAvvio::settingsFileError_data()
+{
+    QTest::addColumn<bool>("folderMissing"); // else a folder stands where Rivavoza.ini should be
+    QTest::newRow("folder in place of Rivavoza.ini") << false;
+    QTest::newRow("program folder missing") << true;
+}
+
+void TestImpostaAvvio::settingsFileError()
+{
+    QFETCH(bool, folderMissing);
+    ProgramFolderFixture f;
+    Msg::Recorder rec;
+    frmImpostaAvvio->show();
+    const QString logoPath = f.path(QStringLiteral("Logo.bmp"));
+    QVERIFY(QFile::remove(f.path(QStringLiteral("Rivavoza.ini"))));
+    if (folderMissing)
+        f.makeMissing();
+    else
+        QVERIFY(QDir().mkpath(f.path(QStringLiteral("Rivavoza.ini"))));
+    txtNome()->setText(QStringLiteral("  Nome scritto  "));
+    txtSotto()->setText(QStringLiteral("Sotto"));
+    click("btnCancLogo");
+
+    click("btnApplica");
+
+    QCOMPARE(rec.messages.size(), 1);
+    QCOMPARE(rec.messages.first().kind, Msg::Kind::Plain);
+    QVERIFY(rec.lastText().contains(QStringLiteral("Rivavoza.ini")));
+    QVERIFY(frmImpostaAvvio->isVisible());
+    QCOMPARE(txtNome()->text(), QStringLiteral("  Nome scritto  "));
+    QCOMPARE(logoPicture().size(), QSize(2, 2));
+    QVERIFY(!QFile::exists(logoPath));
+    QVERIFY(!QFile::exists(f.path(QStringLiteral("Logo.bmp"))));
+}
+
+void TestImpostaAvvio::startScreenShowsNewValues()
+{
+    ProgramFolderFixture f;
+    Msg::Recorder rec;
+    const QString jpeg = makePicture(f, QStringLiteral("mia.jpg"), {300, 200}, Qt::magenta);
+    frmImpostaAvvio->show();
+    txtNome()->setText(QStringLiteral(" Biblioteca "));
+    txtSotto()->setText(QStringLiteral("Libri di casa"));
+    FileDialog::setNextFileName(jpeg);
+    click("btnSfoglia");
+
+    click("btnApplica");
+
+    QVERIFY(frmAvvio->isVisible());
+    auto* name = frmAvvio->findChild<QLabel*>(QStringLiteral("titNomeArchivio"));
+    auto* subtitle = frmAvvio->findChild<QLabel*>(QStringLiteral("titSottotitolo"));
+    auto* logo = frmAvvio->findChild<PictureBox*>(QStringLiteral("imgLogo"));
+    QVERIFY(name && subtitle && logo);
+    QCOMPARE(name->text(), QStringLiteral("Biblioteca"));
+    QCOMPARE(subtitle->text(), QStringLiteral("Libri di casa"));
+    QCOMPARE(same(logo->picture().toImage()), same(QImage(jpeg)));
+}
+
+void TestImpostaAvvio::hints_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("btnSfoglia") << "btnSfoglia" << "Carica l'immagine da mostrare nella schermata di avvio.";
+    QTest::newRow("btnCancLogo") << "btnCancLogo" << "Cancella immagine.";
+    QTest::newRow("btnRipristina") << "btnRipristina" << "Ripristina immagine di default.";
+    QTest::newRow("btnAnnulla") << "btnAnnulla" << "Esci senza salvare le impostazioni.";
+    QTest::newRow("btnApplica") << "btnApplica" << "Applica le impostazioni e chiudi questa schermata.";
+}
+
+void TestImpostaAvvio::hints()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, hint);
+    auto move = [](QWidget* w) {
+        QMouseEvent ev(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(w, &ev);
+    };
+    ProgramFolderFixture f;
+    frmImpostaAvvio->show();
+    auto* panInfo = ::control<QLabel>("panInfo");
+    move(::control(control.toLatin1().constData()));
+    QCOMPARE(panInfo->text(), hint);
+    for (const char* background : {"imgLogo", "frmImpostaAvvio"}) {
+        move(::control(control.toLatin1().constData()));
+        move(background == QLatin1String("frmImpostaAvvio") ? frmImpostaAvvio : ::control(background));
+        QCOMPARE(panInfo->text(), QString());
+    }
+}
+
+QTEST_MAIN(TestImpostaAvvio)
+#include "tst_impostaavvio.moc"
