@@ -1,0 +1,488 @@
+#include "platform/Report.h"
+
+#include "platform/Guard.h"
+
+#include <QDir>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kEpsilon = 0.001;
+
+QFont qtFont(const Report::Font& font)
+{
+    QFont f(font.family);
+    // Points are resolved against the paint device, so the size follows the device's resolution.
+    f.setPointSizeF(font.pixelSize * 72.0 / Report::unitsPerInch);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setKerning(false);
+    return f;
+}
+
+Report::Object placed(const Report::Object& object, const QPointF& origin)
+{
+    Report::Object copy = object;
+    copy.rect.translate(origin);
+    return copy;
+}
+
+// Lays one template page out into sheets.
+class PageLayouter
+{
+public:
+    PageLayouter(const Report::Page& page, QList<Report::PreparedPage>& out)
+        : m_page(page), m_out(out), m_area(page.printableUnits())
+    {
+    }
+
+    void run()
+    {
+        newSheet();
+        QList<const Report::Band*> bands;
+        for (const Report::Band& band : m_page.bands)
+            bands.append(&band);
+        std::stable_sort(bands.begin(), bands.end(),
+                         [](const Report::Band* a, const Report::Band* b) { return a->kind < b->kind; });
+        for (const Report::Band* band : bands)
+            place(*band);
+    }
+
+private:
+    void newSheet()
+    {
+        Report::PreparedPage sheet;
+        sheet.paper = m_page.paper;
+        sheet.orientation = m_page.orientation;
+        for (const Report::Object& object : m_page.objects)
+            sheet.objects.append(placed(object, m_area.topLeft()));
+        m_out.append(sheet);
+        m_y = m_area.top();
+    }
+
+    bool atTop() const { return m_y <= m_area.top() + kEpsilon; }
+    double room() const { return m_area.bottom() - m_y; }
+
+    void putObjects(const Report::Band& band, const Report::Object* except)
+    {
+        for (const Report::Object& object : band.objects)
+            if (&object != except)
+                m_out.last().objects.append(placed(object, {m_area.left(), m_y}));
+    }
+
+    void place(const Report::Band& band)
+    {
+        const Report::Object* memo = splittingMemo(band);
+        if (band.height <= room() + kEpsilon || !band.allowSplit || !memo) {
+            if (band.height > room() + kEpsilon && !atTop())
+                newSheet();
+            putObjects(band, nullptr);
+            m_y += band.height;
+            return;
+        }
+        // The band continues over as many sheets as its memo needs; the other objects of the
+        // band stand on its first part, the space under the memo follows its last line.
+        const double pitch = memo->memoLineHeight();
+        const double top = memo->rect.top();
+        const double tail = std::max(0.0, band.height - memo->rect.bottom());
+        QStringList rest = memo->lines;
+        bool first = true;
+        for (;;) {
+            qsizetype fit = qsizetype(std::floor((room() - top + kEpsilon) / pitch));
+            if (fit >= rest.size()) {
+                putChunk(band, *memo, rest, first);
+                m_y += top + double(rest.size()) * pitch + tail;
+                return;
+            }
+            if (fit <= 0) {
+                if (!atTop()) {
+                    newSheet();
+                    continue;
+                }
+                fit = 1; // a line taller than the page still prints, one per page
+            }
+            putChunk(band, *memo, rest.mid(0, fit), first);
+            rest = rest.mid(fit);
+            first = false;
+            newSheet();
+        }
+    }
+
+    void putChunk(const Report::Band& band, const Report::Object& memo, const QStringList& lines, bool first)
+    {
+        if (first)
+            putObjects(band, &memo);
+        Report::Object part = placed(memo, {m_area.left(), m_y});
+        part.lines = lines;
+        part.rect.setHeight(double(lines.size()) * memo.memoLineHeight());
+        m_out.last().objects.append(part);
+    }
+
+    static const Report::Object* splittingMemo(const Report::Band& band)
+    {
+        const Report::Object* best = nullptr;
+        for (const Report::Object& object : band.objects)
+            if (object.kind == Report::Object::Kind::Memo && (!best || object.lines.size() > best->lines.size()))
+                best = &object;
+        return best;
+    }
+
+    const Report::Page& m_page;
+    QList<Report::PreparedPage>& m_out;
+    QRectF m_area;
+    double m_y = 0;
+};
+
+void drawMemo(QPainter& painter, const Report::Object& memo, double k)
+{
+    const QRectF r(memo.rect.x() * k, memo.rect.y() * k, memo.rect.width() * k, memo.rect.height() * k);
+    if (memo.fillColor.alpha() > 0)
+        painter.fillRect(r, memo.fillColor);
+    if (memo.frameColor.alpha() > 0) {
+        painter.setPen(QPen(memo.frameColor, memo.frameWidth * k));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r);
+    }
+    if (memo.lines.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRect(r);
+    painter.setFont(qtFont(memo.font));
+    painter.setPen(memo.textColor);
+    const Qt::Alignment horizontal = memo.alignment & Qt::AlignHorizontal_Mask;
+    if (memo.wordWrap) {
+        painter.drawText(r, int(memo.alignment) | Qt::TextWordWrap, memo.text());
+    } else {
+        const double pitch = memo.memoLineHeight() * k;
+        const double block = pitch * double(memo.lines.size());
+        double y = r.top();
+        if (memo.alignment & Qt::AlignVCenter)
+            y = r.top() + (r.height() - block) / 2;
+        else if (memo.alignment & Qt::AlignBottom)
+            y = r.bottom() - block;
+        for (const QString& line : memo.lines) {
+            painter.drawText(QRectF(r.left(), y, r.width(), pitch),
+                             int(horizontal | Qt::AlignVCenter) | Qt::TextSingleLine, line);
+            y += pitch;
+        }
+    }
+    painter.restore();
+}
+
+void drawObject(QPainter& painter, const Report::Object& object, double k)
+{
+    const QRectF r(object.rect.x() * k, object.rect.y() * k, object.rect.width() * k, object.rect.height() * k);
+    switch (object.kind) {
+    case Report::Object::Kind::Memo:
+        drawMemo(painter, object, k);
+        break;
+    case Report::Object::Kind::Shape:
+        painter.setPen(object.frameColor.alpha() > 0 ? QPen(object.frameColor, object.frameWidth * k)
+                                                     : QPen(Qt::NoPen));
+        painter.setBrush(object.fillColor.alpha() > 0 ? QBrush(object.fillColor) : QBrush(Qt::NoBrush));
+        painter.drawRect(r);
+        break;
+    case Report::Object::Kind::Line:
+        painter.setPen(QPen(object.frameColor, object.frameWidth * k));
+        painter.drawLine(r.topLeft(), r.bottomRight());
+        break;
+    case Report::Object::Kind::Picture:
+        if (!object.picture.isNull()) {
+            const QSizeF size = object.picture.size().toSizeF().scaled(r.size(), Qt::KeepAspectRatio);
+            const QRectF target(r.center() - QPointF(size.width() / 2, size.height() / 2), size);
+            painter.drawPixmap(target, object.picture, object.picture.rect().toRectF());
+        }
+        break;
+    }
+}
+
+QPageLayout sheetLayout(const Report::PreparedPage& page)
+{
+    return QPageLayout(QPageSize(page.paper), page.orientation, QMarginsF(0, 0, 0, 0));
+}
+
+QByteArray xmpEscape(const QString& text)
+{
+    return text.toHtmlEscaped().toUtf8();
+}
+
+QByteArray xmpMetadata(const Report::PdfInfo& info)
+{
+    return QByteArray("<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+                      "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
+                      "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n"
+                      "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'"
+                      " xmlns:xmp='http://ns.adobe.com/xap/1.0/'>\n"
+                      "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>") +
+           xmpEscape(info.title) +
+           "</rdf:li></rdf:Alt></dc:title>\n"
+           "<dc:description><rdf:Alt><rdf:li xml:lang='x-default'>" +
+           xmpEscape(info.subject) +
+           "</rdf:li></rdf:Alt></dc:description>\n"
+           "<dc:creator><rdf:Seq><rdf:li>" +
+           xmpEscape(info.author) +
+           "</rdf:li></rdf:Seq></dc:creator>\n"
+           "<xmp:CreatorTool>" +
+           xmpEscape(info.creator) +
+           "</xmp:CreatorTool>\n"
+           "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end='w'?>";
+}
+
+ReportDialogs::Recorder* g_recorder = nullptr;
+
+} // namespace
+
+void Report::Object::setText(const QString& text)
+{
+    QString normalised = text;
+    normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    lines = normalised.split(QLatin1Char('\n'));
+}
+
+double Report::Object::memoLineHeight() const
+{
+    if (lineHeight > 0)
+        return lineHeight;
+    return font.pixelSize * 1.2;
+}
+
+QSizeF Report::Page::sizeUnits() const
+{
+    const QSizeF mm = QPageSize(paper).size(QPageSize::Millimeter);
+    const QSizeF portrait(mm.width() * unitsPerMm, mm.height() * unitsPerMm);
+    return orientation == QPageLayout::Landscape ? portrait.transposed() : portrait;
+}
+
+QRectF Report::Page::printableUnits() const
+{
+    const double m = marginMm * unitsPerMm;
+    return QRectF(QPointF(0, 0), sizeUnits()).adjusted(m, m, -m, -m);
+}
+
+void Report::drawPage(QPainter& painter, const PreparedPage& page)
+{
+    const double k = double(painter.device()->logicalDpiX()) / unitsPerInch;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const Object& object : page.objects)
+        drawObject(painter, object, k);
+    painter.restore();
+}
+
+Report::Page& Report::Template::addPage(const QString& pageName)
+{
+    pages.append(Page{});
+    pages.last().name = pageName;
+    return pages.last();
+}
+
+Report::Object* Report::Template::FindObject(const QString& objectName)
+{
+    for (Page& page : pages) {
+        for (Object& object : page.objects)
+            if (object.name == objectName)
+                return &object;
+        for (Band& band : page.bands)
+            for (Object& object : band.objects)
+                if (object.name == objectName)
+                    return &object;
+    }
+    return nullptr;
+}
+
+Report::Band* Report::Template::FindBand(const QString& bandName)
+{
+    for (Page& page : pages)
+        for (Band& band : page.bands)
+            if (band.name == bandName)
+                return &band;
+    return nullptr;
+}
+
+Report::Page* Report::Template::FindPage(const QString& pageName)
+{
+    for (Page& page : pages)
+        if (page.name == pageName)
+            return &page;
+    return nullptr;
+}
+
+namespace {
+[[noreturn]] void missing(const QString& what, const QString& name)
+{
+    throw RuntimeError(QStringLiteral("Il modello di stampa non contiene %1 \"%2\".").arg(what, name));
+}
+} // namespace
+
+Report::Object& Report::Template::memo(const QString& objectName)
+{
+    Object* object = FindObject(objectName);
+    if (!object || object->kind != Object::Kind::Memo)
+        missing(QStringLiteral("il testo"), objectName);
+    return *object;
+}
+
+Report::Object& Report::Template::pictureObject(const QString& objectName)
+{
+    Object* object = FindObject(objectName);
+    if (!object || object->kind != Object::Kind::Picture)
+        missing(QStringLiteral("l'immagine"), objectName);
+    return *object;
+}
+
+Report::Band& Report::Template::band(const QString& bandName)
+{
+    Band* found = FindBand(bandName);
+    if (!found)
+        missing(QStringLiteral("la banda"), bandName);
+    return *found;
+}
+
+Report::Page& Report::Template::page(const QString& pageName)
+{
+    Page* found = FindPage(pageName);
+    if (!found)
+        missing(QStringLiteral("la pagina"), pageName);
+    return *found;
+}
+
+void Report::Template::prepare()
+{
+    m_prepared.clear();
+    for (const Page& page : pages)
+        PageLayouter(page, m_prepared).run();
+}
+
+void Report::Template::render(QPagedPaintDevice& device, int fromPage, int toPage) const
+{
+    const int first = fromPage > 0 ? fromPage - 1 : 0;
+    const int last = toPage > 0 ? std::min<int>(toPage, int(m_prepared.size())) - 1 : int(m_prepared.size()) - 1;
+    QPainter painter;
+    for (int i = first; i <= last; ++i) {
+        const PreparedPage& page = m_prepared.at(i);
+        const QPageLayout layout = sheetLayout(page);
+        if (i == first) {
+            device.setPageLayout(layout);
+            if (!painter.begin(&device))
+                throw RuntimeError(QStringLiteral("Impossibile avviare la stampa del documento."));
+        } else {
+            if (!device.pageLayout().isEquivalentTo(layout))
+                device.setPageLayout(layout);
+            if (!device.newPage())
+                throw RuntimeError(QStringLiteral("Impossibile aggiungere una pagina al documento."));
+        }
+        drawPage(painter, page);
+    }
+    if (painter.isActive() && !painter.end())
+        throw RuntimeError(QStringLiteral("Impossibile completare la stampa del documento."));
+}
+
+namespace {
+void setUpPrinter(QPrinter& printer, const QList<Report::PreparedPage>& pages, const QString& name)
+{
+    printer.setFullPage(true);
+    printer.setDocName(name);
+    if (!pages.isEmpty())
+        printer.setPageLayout(sheetLayout(pages.first()));
+}
+} // namespace
+
+void Report::Template::print(QWidget* parent) const
+{
+    if (m_prepared.isEmpty())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPrinter(printer, m_prepared, name);
+    if (!ReportDialogs::print(printer, parent))
+        return;
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    render(printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0);
+}
+
+void Report::Template::showPreview(QWidget* parent) const
+{
+    if (m_prepared.isEmpty())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPrinter(printer, m_prepared, name);
+    // The preview window paints from its own event loop, so its painting runs behind the guard.
+    ReportDialogs::preview(
+        printer,
+        [this](QPrinter* target) {
+            Guard::run([this, target] {
+                const bool range = target->printRange() == QPrinter::PageRange;
+                render(*target, range ? target->fromPage() : 0, range ? target->toPage() : 0);
+            });
+        },
+        parent);
+}
+
+void Report::Template::exportPdf(const QString& path, const PdfInfo& info) const
+{
+    QPdfWriter writer(path);
+    writer.setTitle(info.title);
+    writer.setCreator(info.creator);
+    if (!info.subject.isEmpty() || !info.author.isEmpty())
+        writer.setDocumentXmpMetadata(xmpMetadata(info));
+    if (m_prepared.isEmpty())
+        throw RuntimeError(QStringLiteral("Il documento non contiene pagine."));
+    const PreparedPage& first = m_prepared.first();
+    writer.setPageLayout(sheetLayout(first));
+    try {
+        render(writer);
+    } catch (const RuntimeError&) {
+        throw RuntimeError(
+            QStringLiteral("Impossibile scrivere il file \"%1\".").arg(QDir::toNativeSeparators(path)));
+    }
+}
+
+bool ReportDialogs::print(QPrinter& printer, QWidget* parent)
+{
+    if (g_recorder) {
+        ++g_recorder->prints;
+        if (!g_recorder->pdfPath.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(g_recorder->pdfPath);
+        }
+        return g_recorder->accept && !g_recorder->pdfPath.isEmpty();
+    }
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void ReportDialogs::preview(QPrinter& printer, const std::function<void(QPrinter*)>& paint, QWidget* parent)
+{
+    if (g_recorder) {
+        ++g_recorder->previews;
+        if (!g_recorder->pdfPath.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(g_recorder->pdfPath);
+            paint(&printer);
+        }
+        return;
+    }
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Anteprima di stampa"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
+    dialog.exec();
+}
+
+ReportDialogs::Recorder::Recorder()
+{
+    g_recorder = this;
+}
+
+ReportDialogs::Recorder::~Recorder()
+{
+    if (g_recorder == this)
+        g_recorder = nullptr;
+}

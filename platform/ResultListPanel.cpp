@@ -1,0 +1,127 @@
+#include "platform/ResultListPanel.h"
+
+#include "platform/Artwork.h"
+#include "platform/Messages.h"
+#include "platform/ReportList.h"
+#include "platform/Widgets.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
+              const QColor& colour = Qt::black, bool bold = false)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(geometry);
+    QFont f(QStringLiteral("DejaVu Sans"), 10);
+    f.setBold(bold);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* picture(QWidget* parent, Artwork::Icon icon, const QRect& geometry)
+{
+    auto* l = new QLabel(parent);
+    l->setGeometry(geometry);
+    l->setAlignment(Qt::AlignCenter);
+    l->setPixmap(Artwork::icon(icon, geometry.height()));
+    return l;
+}
+
+} // namespace
+
+ResultListPanel::ResultListPanel(QWidget* parent, bool withCount) : QWidget(parent), frxReport(ReportList::makeTemplate())
+{
+    setObjectName(QStringLiteral("panContainer"));
+    setFixedSize(panelSize());
+
+    picture(this, Artwork::Icon::Search, QRect(24, 14, 80, 80));
+    label(this, QStringLiteral("lblRigo01"),
+          QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e "
+                         "premere il pulsante Trova."),
+          QRect(124, 12, 860, 22));
+    label(this, QStringLiteral("lblRigo02"),
+          QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di "
+                         "nuovo clic su Trova."),
+          QRect(124, 34, 860, 22));
+
+    txtTrova = new QLineEdit(this);
+    txtTrova->setObjectName(QStringLiteral("txtTrova"));
+    txtTrova->setFont(QFont(QStringLiteral("DejaVu Sans"), 12, QFont::Bold));
+    txtTrova->setGeometry(124, 62, 620, 32);
+    btnTrova = button(this, QStringLiteral("btnTrova"), QStringLiteral("Trova"), QRect(756, 62, 110, 32));
+    Ui::returnChain({{txtTrova, btnTrova}});
+
+    lstRecords = new ResultListView(this, QStringLiteral("lstRecords"));
+    lstRecords->setGeometry(24, 108, 952, 430);
+
+    label(this, QStringLiteral("lblRigo03"),
+          QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
+          QRect(24, 546, 700, 22), QColor(220, 20, 60), true);
+    if (withCount)
+        lblTrovate = label(this, QStringLiteral("lblTrovate"), QStringLiteral("Il presente elenco contiene 0 schede."),
+                           QRect(24, 572, 700, 22), QColor(0, 139, 139), true);
+
+    picture(this, Artwork::Icon::Print, QRect(660, 586, 40, 40));
+    btnStampa = button(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"), QRect(730, 590, 116, 34));
+    btnChiudi = button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(860, 590, 116, 34));
+}
+
+QString ResultListPanel::countText(qsizetype count)
+{
+    return QStringLiteral("Il presente riepilogo contiene ") + QString::number(count) + QStringLiteral(" schede.");
+}
+
+void ResultListPanel::showLines(QList<ResultLine> lines)
+{
+    lstRecords->lines()->setLines(std::move(lines));
+    lstRecords->setItemWidth(itemWidth);
+    if (lblTrovate)
+        lblTrovate->setText(countText(lstRecords->lines()->rowCount()));
+}
+
+void ResultListPanel::clear()
+{
+    lstRecords->lines()->clear();
+}
+
+void ResultListPanel::findInList(QString& lastFind)
+{
+    ResultListModel* model = lstRecords->lines();
+    if (model->rowCount() == 0) {
+        Msg::plain(QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+        return;
+    }
+    if (lstRecords->selectedRow() < 0)
+        lstRecords->selectRow(0);
+    const int row = ResultList::find(model->texts(), lstRecords->selectedRow(), txtTrova->text(), lastFind);
+    if (row >= 0)
+        lstRecords->selectRow(row);
+}
+
+qint32 ResultListPanel::selectedRecord() const
+{
+    const int row = lstRecords->selectedRow();
+    return row < 0 ? 0 : lstRecords->lines()->recordAt(row);
+}
+
+void ResultListPanel::printList(const QString& title)
+{
+    ReportList::print(frxReport, title, lstRecords->lines()->texts(), window());
+}

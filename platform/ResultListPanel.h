@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Report.h"
+#include "platform/ResultList.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The result panel panContainer shared by the list windows: instructions, the find box and
+// "Trova", the sorted list, an optional count label, "Stampa" and "Chiudi", and the window's list
+// printout template. The windows connect the buttons to their own handlers.
+class ResultListPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    // Panel size; the windows that hold it are this size too.
+    static QSize panelSize() { return {1000, 640}; }
+    // Item width of the filled list: wider than the list, so that it scrolls sideways.
+    static constexpr int itemWidth = 1400;
+
+    ResultListPanel(QWidget* parent, bool withCount);
+
+    QLineEdit* txtTrova = nullptr;
+    QPushButton* btnTrova = nullptr;
+    ResultListView* lstRecords = nullptr;
+    QLabel* lblTrovate = nullptr; // only with the count
+    QPushButton* btnChiudi = nullptr;
+    QPushButton* btnStampa = nullptr;
+    Report::Template frxReport;
+
+    // Shows the lines sorted, sets the item width and the scroll bars, and the count.
+    void showLines(QList<ResultLine> lines);
+    void clear();
+    // Find-in-list with the window's last find text; an empty list gives the message.
+    void findInList(QString& lastFind);
+    // The record number of the selected line; 0 when no line is selected.
+    qint32 selectedRecord() const;
+    // Prints every list line in list order under title.
+    void printList(const QString& title);
+
+    // "Il presente riepilogo contiene N schede."
+    static QString countText(qsizetype count);
+};

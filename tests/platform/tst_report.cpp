@@ -1,0 +1,239 @@
+// The report layer: templates, pagination, and the same pages printed, previewed and written as PDF.
+
+#include "platform/Guard.h"
+#include "platform/Platform.h"
+#include "platform/Report.h"
+#include "platform/ReportList.h"
+#include "tests/common/TestSupport.h"
+
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(120000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pdfText(const QString& path)
+{
+    return run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+}
+
+QStringList numberedLines(int count)
+{
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines.append(QStringLiteral("Riga%1").arg(i, 5, 10, QLatin1Char('0')).leftJustified(26) +
+                     QStringLiteral("  [DATE] & <b>  Tel. 02 1234567"));
+    return lines;
+}
+
+// Every memo line of the prepared pages, in page order.
+QStringList preparedLines(const Report::Template& report, const QString& memoName)
+{
+    QStringList out;
+    for (const Report::PreparedPage& page : report.preparedPages())
+        for (const Report::Object& object : page.objects)
+            if (object.name == memoName)
+                out += object.lines;
+    return out;
+}
+
+int pagesWith(const Report::Template& report, const QString& name)
+{
+    int n = 0;
+    for (const Report::PreparedPage& page : report.preparedPages())
+        for (const Report::Object& object : page.objects)
+            if (object.name == name)
+                ++n;
+    return n;
+}
+
+} // namespace
+
+class TestReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Formats::setItalian(); }
+
+    void findObjectByName()
+    {
+        Report::Template report = ReportList::makeTemplate();
+        QVERIFY(report.FindObject("txtTitolo"));
+        QVERIFY(report.FindObject("txtRiepilogo"));
+        QVERIFY(report.FindObject("txtPagina"));
+        QVERIFY(!report.FindObject("txtNessuno"));
+        QVERIFY(report.FindBand("MasterData"));
+        QCOMPARE(report.page("Page1").orientation, QPageLayout::Landscape);
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, report.memo("txtNessuno"));
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, report.pictureObject("txtTitolo"));
+    }
+
+    // The data memo splits across pages: no line is lost or repeated, the title stands on the first
+    // page only and the footer follows the last line.
+    void listPagination_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("one") << 1;
+        QTest::newRow("one page") << 50;
+        QTest::newRow("just over a page") << 60;
+        QTest::newRow("10,000 lines") << 10000;
+    }
+    void listPagination()
+    {
+        QFETCH(int, count);
+        Report::Template report = ReportList::makeTemplate();
+        const QStringList lines = numberedLines(count);
+        ReportList::fill(report, QStringLiteral("Riepilogo Schede"), lines, QDate(2026, 3, 5));
+        QCOMPARE(preparedLines(report, "txtRiepilogo"), lines);
+        QCOMPARE(pagesWith(report, "txtTitolo"), 1);
+        QCOMPARE(pagesWith(report, "txtPagina"), 1);
+        const auto& pages = report.preparedPages();
+        QVERIFY(!pages.isEmpty());
+        const QRectF area = report.page("Page1").printableUnits();
+        double lastBottom = 0;
+        for (const Report::Object& object : pages.last().objects) {
+            if (object.name == "txtRiepilogo")
+                lastBottom = object.rect.bottom();
+        }
+        for (const Report::PreparedPage& page : pages) {
+            QCOMPARE(page.orientation, QPageLayout::Landscape);
+            for (const Report::Object& object : page.objects) {
+                QVERIFY(area.contains(object.rect.topLeft()));
+                QVERIFY2(object.rect.bottom() <= area.bottom() + 0.01, qPrintable(object.name));
+                if (object.name == "txtPagina") {
+                    QCOMPARE(object.text(), QString("Stampa eseguita in data 05/03/2026"));
+                    QVERIFY(object.rect.top() >= lastBottom);
+                }
+            }
+        }
+        if (count >= 60)
+            QVERIFY(pages.size() > 1);
+        if (count == 10000)
+            QVERIFY(pages.size() > 150);
+    }
+
+    void emptyListPrintsTitleAndFooterOnly()
+    {
+        Report::Template report = ReportList::makeTemplate();
+        ReportList::fill(report, QStringLiteral("Riepilogo record segnalati"), {}, QDate(2026, 3, 5));
+        QCOMPARE(report.preparedPages().size(), 1);
+        QCOMPARE(report.band("MasterData").height, 10.0);
+        ProgramFolderFixture folder;
+        report.exportPdf(folder.path("vuoto.pdf"));
+        const QString text = pdfText(folder.path("vuoto.pdf")).simplified();
+        QCOMPARE(text, QString("Riepilogo record segnalati Stampa eseguita in data 05/03/2026"));
+    }
+
+    // The PDF read back: title, every line (texts printed literally), footer, one PDF page per
+    // prepared page, and the lines in their order.
+    void listPdfHoldsEveryLine()
+    {
+        ProgramFolderFixture folder;
+        Report::Template report = ReportList::makeTemplate();
+        const QStringList lines = numberedLines(10000);
+        ReportList::fill(report, QStringLiteral("Riepilogo Schede"), lines, QDate(2026, 3, 5));
+        report.exportPdf(folder.path("lista.pdf"), {"Titolo", "Soggetto", "Autore", "Creatore"});
+        const QString text = pdfText(folder.path("lista.pdf"));
+        QVERIFY(text.startsWith("Riepilogo Schede"));
+        QCOMPARE(text.count(QLatin1Char('\f')), int(report.preparedPages().size()));
+        QCOMPARE(text.count("[DATE] & <b>"), 10000);
+        qsizetype at = 0;
+        for (int i = 1; i <= 10000; ++i) {
+            const QString token = QStringLiteral("Riga%1").arg(i, 5, 10, QLatin1Char('0'));
+            const qsizetype next = text.indexOf(token, at);
+            QVERIFY2(next >= 0, qPrintable(token));
+            at = next;
+        }
+        QVERIFY(text.indexOf("Stampa eseguita in data 05/03/2026") > at);
+        QVERIFY(run("pdfinfo", {folder.path("lista.pdf")}).contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595")));
+        QVERIFY(run("pdfinfo", {folder.path("lista.pdf")}).contains(QRegularExpression("Title:\\s+Titolo")));
+    }
+
+    // Print, preview and PDF draw the same pages; a cancelled print dialog prints nothing.
+    void printPreviewAndPdfAgree()
+    {
+        ProgramFolderFixture folder;
+        Report::Template report = ReportList::makeTemplate();
+        ReportList::fill(report, QStringLiteral("Riepilogo Clienti"), numberedLines(120), QDate(2026, 3, 5));
+        report.exportPdf(folder.path("pdf.pdf"));
+        {
+            ReportDialogs::Recorder dialogs;
+            dialogs.pdfPath = folder.path("stampa.pdf");
+            report.print();
+            dialogs.pdfPath = folder.path("anteprima.pdf");
+            report.showPreview();
+            QCOMPARE(dialogs.prints, 1);
+            QCOMPARE(dialogs.previews, 1);
+            dialogs.accept = false;
+            dialogs.pdfPath = folder.path("annullata.pdf");
+            report.print();
+        }
+        QVERIFY(!QFile::exists(folder.path("annullata.pdf")));
+        const QString expected = pdfText(folder.path("pdf.pdf"));
+        QVERIFY(expected.contains("Riga00120"));
+        QCOMPARE(pdfText(folder.path("stampa.pdf")), expected);
+        QCOMPARE(pdfText(folder.path("anteprima.pdf")), expected);
+    }
+
+    // A page of fixed objects (the card documents): one page whatever it holds, in the orientation
+    // set, pictures, lines and shapes drawn beside the texts.
+    void fixedPageTemplate()
+    {
+        Report::Template report;
+        Report::Page& page = report.addPage("Page1");
+        Report::Object title;
+        title.name = "txtTitolo";
+        title.rect = QRectF(60, 0, 600, 30);
+        title.font = {"DejaVu Sans", 21.33, true};
+        title.fillColor = QColor(255, 140, 0);
+        Report::Object rule;
+        rule.kind = Report::Object::Kind::Line;
+        rule.name = "linSepara01";
+        rule.rect = QRectF(0, 40, 700, 0);
+        rule.frameColor = Qt::black;
+        Report::Object frame;
+        frame.kind = Report::Object::Kind::Shape;
+        frame.name = "Shape1";
+        frame.rect = QRectF(0, 50, 230, 307);
+        frame.frameColor = Qt::gray;
+        Report::Object photo;
+        photo.kind = Report::Object::Kind::Picture;
+        photo.name = "imgFoto";
+        photo.rect = QRectF(5, 55, 220, 297);
+        page.objects = {title, rule, frame, photo};
+
+        QPixmap picture(30, 40);
+        picture.fill(Qt::blue);
+        report.pictureObject("imgFoto").picture = picture;
+        report.memo("txtTitolo").setText("SCHEDA [Nome] 100%");
+        report.page("Page1").orientation = QPageLayout::Portrait;
+        report.prepare();
+        report.prepare(); // pages prepared before are discarded
+        QCOMPARE(report.preparedPages().size(), 1);
+
+        ProgramFolderFixture folder;
+        report.exportPdf(folder.path("scheda.pdf"));
+        QCOMPARE(pdfText(folder.path("scheda.pdf")).simplified(), QString("SCHEDA [Nome] 100%"));
+        QVERIFY(run("pdfinfo", {folder.path("scheda.pdf")}).contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12]")));
+    }
+
+    void pdfIntoMissingFolderFails()
+    {
+        ProgramFolderFixture folder;
+        Report::Template report = ReportList::makeTemplate();
+        ReportList::fill(report, "Riepilogo", {"uno"}, QDate(2026, 1, 1));
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, report.exportPdf(folder.path("manca/dentro.pdf")));
+    }
+};
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"

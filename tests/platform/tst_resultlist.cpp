@@ -1,0 +1,150 @@
+// The sorted result list: its order, find-in-list and the list model.
+
+#include "platform/ResultList.h"
+#include "platform/ResultListPanel.h"
+#include "tests/common/TestSupport.h"
+
+#include <QAbstractItemModelTester>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class TestResultList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void order_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("sign");
+        QTest::newRow("blank before letter") << "   Zeta" << "Alfa" << -1;
+        QTest::newRow("blank before digit") << " 9" << "0" << -1;
+        QTest::newRow("digit before letter") << "9" << "a" << -1;
+        QTest::newRow("case of a-z ignored") << "alfa" << "ALFA" << 0;
+        QTest::newRow("lower before upper of later letter") << "apple" << "Banana" << -1;
+        QTest::newRow("underscore after Z and z") << "_" << "z" << 1;
+        QTest::newRow("accented by code, not folded") << "àlfa" << "Àlfa" << 1;
+        QTest::newRow("accented after every ASCII letter") << "è" << "z" << 1;
+        QTest::newRow("prefix first") << "Ross" << "Rossi" << -1;
+        QTest::newRow("equal") << "" << "" << 0;
+    }
+    void order()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, sign);
+        const int c = ResultList::compare(a, b);
+        QCOMPARE((c > 0) - (c < 0), sign);
+        const int r = ResultList::compare(b, a);
+        QCOMPARE((r > 0) - (r < 0), -sign);
+
+        // The one sort after the scan agrees with the comparison.
+        QList<ResultLine> lines{{a, 1}, {b, 2}};
+        ResultList::sort(lines);
+        if (sign > 0)
+            QCOMPARE(lines.first().record, 2);
+        else
+            QCOMPARE(lines.first().record, 1); // equal lines keep their order
+    }
+
+    void sortManyLines()
+    {
+        QList<ResultLine> lines;
+        QStringList words{"rossi", "Bianchi", "  vuoto", "ROSSI", "zeta", "Àncora", "_x", "bianchi", "10", ""};
+        for (int i = 0; i < 200; ++i)
+            lines.append({words.at(i % words.size()) + QString::number(i % 7), i + 1});
+        ResultList::sort(lines);
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            QVERIFY2(ResultList::compare(lines[i - 1].text, lines[i].text) <= 0, qPrintable(lines[i].text));
+            if (ResultList::compare(lines[i - 1].text, lines[i].text) == 0)
+                QVERIFY(lines[i - 1].record < lines[i].record);
+        }
+    }
+
+    // Pressing "Trova" with the rows given: selected row before, key, last find -> row found.
+    void find_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<int>("found");
+        // rows: 0 "Alfa rossi", 1 "Beta", 2 "Gamma ROSSI", 3 "Delta", 4 "rossini"
+        QTest::newRow("new key starts at the top") << 3 << "rossi" << "" << 0;
+        QTest::newRow("same key goes on after the selection") << 0 << "rossi" << "rossi" << 2;
+        QTest::newRow("same key, upper case typed") << 0 << "ROSSI" << "rossi" << 2;
+        QTest::newRow("wraps from the last match to the first") << 4 << "rossi" << "rossi" << 0;
+        QTest::newRow("selected line tested last") << 2 << "gamma" << "gamma" << 2;
+        QTest::newRow("no match") << 3 << "omega" << "" << -1;
+        QTest::newRow("empty key finds nothing") << 0 << "" << "" << -1;
+        QTest::newRow("blank typed is part of the key") << 0 << " rossi" << "" << 0;
+        QTest::newRow("upper-case key") << 0 << "ALFA" << "" << 0;
+        QTest::newRow("regex characters literal") << 0 << ".*" << "" << -1;
+    }
+    void find()
+    {
+        QFETCH(int, selected);
+        QFETCH(QString, key);
+        QFETCH(QString, last);
+        QFETCH(int, found);
+        const QStringList lines{"Alfa rossi", "Beta", "Gamma ROSSI", "Delta", "rossini"};
+        QCOMPARE(ResultList::find(lines, selected, key, last), found);
+        QCOMPARE(last, key.toLower());
+    }
+
+    // The panel: cycling with repeated presses, the empty-list message, the count label.
+    void panelFindCycles()
+    {
+        Msg::Recorder messages;
+        ResultListPanel panel(nullptr, true);
+        QString lastFind;
+        panel.findInList(lastFind);
+        QCOMPARE(messages.texts(), QStringList{"Ricerca non applicabile: la lista non contiene nessuna voce."});
+        QCOMPARE(panel.lstRecords->selectedRow(), -1);
+
+        panel.showLines({{"rossi b", 1}, {"Verdi", 2}, {"Rossi a", 3}, {"bianchi", 4}});
+        QCOMPARE(panel.lblTrovate->text(), QString("Il presente riepilogo contiene 4 schede."));
+        panel.txtTrova->setText("rossi");
+        QList<qint32> visited;
+        for (int i = 0; i < 3; ++i) {
+            panel.findInList(lastFind);
+            visited.append(panel.selectedRecord());
+        }
+        QCOMPARE(visited, (QList<qint32>{3, 1, 3}));
+
+        panel.txtTrova->setText("nessuno");
+        panel.findInList(lastFind);
+        QCOMPARE(panel.selectedRecord(), 3); // nothing found: the selection stays
+        QCOMPARE(messages.messages.size(), 1);
+    }
+
+    void panelFirstFindWithoutMatchSelectsFirstLine()
+    {
+        ResultListPanel panel(nullptr, false);
+        QVERIFY(!panel.lblTrovate);
+        QString lastFind;
+        panel.showLines({{"b", 1}, {"a", 2}});
+        panel.txtTrova->setText("zzz");
+        panel.findInList(lastFind);
+        QCOMPARE(panel.lstRecords->selectedRow(), 0);
+        QCOMPARE(panel.selectedRecord(), 2);
+    }
+
+    void modelIsSound()
+    {
+        ResultListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setLines({{"zeta", 7}, {"alfa", 9}});
+        QCOMPARE(model.data(model.index(0, 0)).toString(), QString("alfa"));
+        QCOMPARE(model.data(model.index(0, 0), ResultListModel::RecordRole).toInt(), 9);
+        model.setItemSize(QSize(1400, 18));
+        QCOMPARE(model.data(model.index(1, 0), Qt::SizeHintRole).toSize(), QSize(1400, 18));
+        model.clear();
+        QCOMPARE(model.rowCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestResultList)
+#include "tst_resultlist.moc"
