@@ -192,7 +192,7 @@ void TfrmDatabase::FormCreate()
 {
     Formats::setItalian();
     Ui::gradientBackground(this, QColor(0xe9, 0xf0, 0xfa), QColor(0xc8, 0xd6, 0xec));
-    setMinimumSize(1100, 720);
+    setMinimumSize(1000, 700);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -266,7 +266,8 @@ void TfrmDatabase::FormCreate()
     wireBoxes();
     wireHints();
     for (QWidget* w : std::initializer_list<QWidget*>{this, body, contact, flagFrame, m_nomeArchivio, m_area.widget,
-                                                      m_area.photoFrame, m_area.imgFoto, strip})
+                                                      m_area.photoFrame, m_area.imgFoto, strip,
+                                                      findChild<QWidget*>(QStringLiteral("pnlComandi"))})
         m_hints->clearOver(w);
 
     connect(m_area.btnSfoglia, &QPushButton::clicked, this, guarded(this, &TfrmDatabase::btnSfogliaClick));
@@ -368,6 +369,7 @@ void TfrmDatabase::buildContactSection(QWidget* parent, QGridLayout* grid)
             m_provRes = new QComboBox(parent);
             m_provRes->setEditable(true);
             m_provRes->setInsertPolicy(QComboBox::NoInsert);
+            m_provRes->setCompleter(nullptr); // typed letters stay as typed, nothing is completed
             m_provRes->addItems(provinceCodes());
             m_provRes->setMaxVisibleItems(16);
             m_provRes->lineEdit()->setMaxLength(row.field.width);

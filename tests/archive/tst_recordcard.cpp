@@ -1,0 +1,636 @@
+// The record card driven through its controls: navigation, save, duplicate, boxes and photo.
+#include "archive/ArchiveFile.h"
+#include "archive/TfrmDatabase.h"
+#include "platform/FileDialog.h"
+#include "platform/Messages.h"
+#include "platform/TMisc.h"
+#include "platform/Widgets.h"
+#include "shell/Globals.h"
+#include "shell/TfrmAvvio.h"
+#include "tests/common/TestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QtTest>
+#include <cstring>
+
+namespace {
+
+const QString kNoCards = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString kInserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString kSaved = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString kDuplicated = QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente."
+                                           "\n\r\n\rAl termine premere Salva per inserire la scheda in archivio.");
+const QString kAccess = QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                                       "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                                       "installazione del programma.");
+constexpr int kSize = 3310;
+
+template <class T = QWidget>
+T* control(const QString& name)
+{
+    auto* w = frmDatabase->findChild<T*>(name);
+    if (!w)
+        qFatal("missing control %s", qPrintable(name));
+    return w;
+}
+QLineEdit* edit(const QString& name)
+{
+    if (auto* combo = frmDatabase->findChild<QComboBox*>(name))
+        return combo->lineEdit();
+    return control<QLineEdit>(name);
+}
+QLabel* label(const QString& name) { return control<QLabel>(name); }
+QString position() { return label("lblPosizione")->text(); }
+QCheckBox* flag() { return control<QCheckBox>("chkSegnala"); }
+QImage picture() { return control<PictureBox>("imgFoto")->picture().toImage(); }
+bool showsDefaultPicture()
+{
+    const QImage img = picture();
+    return img.size() == QSize(230, 307) && img.pixelColor(100, 100) == QColor(Qt::white);
+}
+
+void click(const char* name)
+{
+    QWidget* w = control(QString::fromLatin1(name));
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->click();
+    else
+        emit qobject_cast<PictureCommand*>(w)->clicked();
+}
+
+// A record whose first field is `first` and whose person is `person`.
+TSchedaDatabase record(const QString& first, const QString& flagText = QStringLiteral("No"))
+{
+    TSchedaDatabase r;
+    std::memset(&r, 0, sizeof r);
+    r.Campo01.set(first);
+    r.Cliente.set(QStringLiteral("Cliente di ") + first);
+    r.Segnala.set(flagText);
+    return r;
+}
+QByteArray bytes(const TSchedaDatabase& r) { return QByteArray(reinterpret_cast<const char*>(&r), sizeof r); }
+
+// An archive of n records "scheda 1" ... "scheda n" (n < 0: no file at all).
+void makeArchive(const ProgramFolderFixture& f, int n)
+{
+    if (n < 0)
+        return;
+    QByteArray all;
+    for (int i = 1; i <= n; ++i)
+        all += bytes(record(QStringLiteral("scheda %1").arg(i)));
+    f.write("Database.pro", all);
+}
+
+QString makePicture(const ProgramFolderFixture& f, const QString& name, const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(200, 30, 30));
+    image.save(f.path(name));
+    return f.path(name);
+}
+
+// A mouse move delivered to w and, while nobody takes it, to the widgets behind it.
+void mouseMove(QWidget* w)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+} // namespace
+
+class TestRecordCard : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolderFixture> m_folder;
+    std::unique_ptr<Msg::Recorder> m_msg;
+
+    ProgramFolderFixture& folder() { return *m_folder; }
+    void showCard()
+    {
+        frmDatabase->show();
+        QApplication::setActiveWindow(frmDatabase);
+        QVERIFY(QTest::qWaitForWindowActive(frmDatabase));
+    }
+
+private slots:
+    void initTestCase() { Program::createWindows(); }
+
+    void init()
+    {
+        m_folder = std::make_unique<ProgramFolderFixture>();
+        m_msg = std::make_unique<Msg::Recorder>();
+        showCard();
+    }
+    void cleanup()
+    {
+        frmDatabase->hide();
+        m_msg.reset();
+        m_folder.reset();
+    }
+
+    void showingStartsANewCardWithTitlesFromTheSettings()
+    {
+        folder().write("Rivavoza.ini", QByteArray("[Database]\nNome Rivavoza=Biblioteca\n[NOME CAMPI]\n"
+                                                  "campo 01=Titolo\nCampo 14=Note\n"));
+        edit("txtCampo03")->setText("old");
+        edit("txtProvRes")->setText("RM");
+        label("lblPosizione")->setText("5");
+        label("lblFile02")->setText("/tmp/x");
+        flag()->setChecked(true);
+        control<PictureBox>("imgFoto")->setPicture(QPixmap(makePicture(folder(), "p.bmp", {10, 10})));
+        frmDatabase->hide();
+        showCard();
+
+        QCOMPARE(label("titNomeArchivio")->text(), QStringLiteral("Biblioteca"));
+        QCOMPARE(label("titCampo01")->text(), QStringLiteral("Titolo"));
+        QCOMPARE(label("titCampo02")->text(), QString());
+        QCOMPARE(label("titCampo14")->text(), QStringLiteral("Note"));
+        QCOMPARE(edit("txtCampo03")->text(), QString());
+        QCOMPARE(edit("txtProvRes")->text(), QString());
+        QCOMPARE(control<QComboBox>("txtProvRes")->currentIndex(), -1);
+        QCOMPARE(position(), QString());
+        QCOMPARE(label("lblFile02")->text(), QString());
+        QVERIFY(!flag()->isChecked());
+        QVERIFY(showsDefaultPicture());
+        QCOMPARE(QApplication::focusWidget(), control("txtCampo01"));
+        QVERIFY(!folder().read("Rivavoza.ini").isEmpty()); // released: written back
+    }
+
+    void navigation_data()
+    {
+        QTest::addColumn<int>("records"); // -1: no Database.pro
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("message");
+
+        for (const char* cmd : {"cmdPrimo", "cmdUltimo", "cmdAvanti", "cmdIndietro"})
+            QTest::addRow("missing file, %s", cmd) << -1 << "" << cmd << "" << kNoCards;
+        QTest::newRow("missing file, previous from 1 says nothing") << -1 << "1" << "cmdIndietro" << "1" << "";
+        QTest::newRow("empty file, next empties the position") << 0 << "3" << "cmdAvanti" << "" << kNoCards;
+        QTest::newRow("empty file, previous keeps the position") << 0 << "3" << "cmdIndietro" << "3" << kNoCards;
+        QTest::newRow("one record, next from a new card") << 1 << "" << "cmdAvanti" << "1" << "";
+        QTest::newRow("one record, previous from a new card") << 1 << "" << "cmdIndietro" << "1" << "";
+        QTest::newRow("one record, next on the last") << 1 << "1" << "cmdAvanti" << "1" << "";
+        QTest::newRow("several, first") << 3 << "2" << "cmdPrimo" << "1" << "";
+        QTest::newRow("several, last") << 3 << "" << "cmdUltimo" << "3" << "";
+        QTest::newRow("several, next") << 3 << "2" << "cmdAvanti" << "3" << "";
+        QTest::newRow("several, next on the last") << 3 << "3" << "cmdAvanti" << "3" << "";
+        QTest::newRow("several, previous") << 3 << "3" << "cmdIndietro" << "2" << "";
+        QTest::newRow("several, previous on the first") << 3 << "1" << "cmdIndietro" << "1" << "";
+    }
+    void navigation()
+    {
+        QFETCH(int, records);
+        QFETCH(QString, from);
+        QFETCH(QString, command);
+        QFETCH(QString, to);
+        QFETCH(QString, message);
+        makeArchive(folder(), records);
+        label("lblPosizione")->setText(from);
+        edit("txtCampo01")->setText("typed");
+
+        click(command.toLatin1().constData());
+
+        QCOMPARE(position(), to);
+        QCOMPARE(m_msg->texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (!message.isEmpty())
+            QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Information);
+        QVERIFY(QFileInfo::exists(folder().path("Database.pro"))); // created when missing
+        const bool moved = to != from && !to.isEmpty();
+        QCOMPARE(edit("txtCampo01")->text(), moved ? QStringLiteral("scheda ") + to : QStringLiteral("typed"));
+        if (moved)
+            QCOMPARE(edit("txtCliente")->text(), QStringLiteral("Cliente di scheda ") + to);
+    }
+
+    void loadingShowsEveryFieldAndTheFlag_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<bool>("after");
+        QTest::newRow("Sì checks") << QString::fromUtf8("Sì") << false << true;
+        QTest::newRow("No unchecks") << "No" << true << false;
+        QTest::newRow("other text leaves it checked") << "si" << true << true;
+        QTest::newRow("empty leaves it unchecked") << "" << false << false;
+    }
+    void loadingShowsEveryFieldAndTheFlag()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, before);
+        QFETCH(bool, after);
+        TSchedaDatabase r = record("primo", stored);
+        r.Campo14.set("quattordici");
+        r.ProvRes.set("mi");
+        r.PartitaIva.set("01234567890");
+        r.File03.set("/home/a.pdf");
+        r.Desc01.set("descrizione");
+        flag()->setChecked(before);
+        frmDatabase->subCaricaScheda(r, 42);
+        QCOMPARE(flag()->isChecked(), after);
+        QCOMPARE(position(), QStringLiteral("42"));
+        QCOMPARE(edit("txtCampo01")->text(), QStringLiteral("primo"));
+        QCOMPARE(edit("txtCampo14")->text(), QStringLiteral("quattordici"));
+        QCOMPARE(edit("txtCliente")->text(), QStringLiteral("Cliente di primo"));
+        QCOMPARE(edit("txtProvRes")->text(), QStringLiteral("mi")); // stored case is shown as stored
+        QCOMPARE(edit("txtPartitaIva")->text(), QStringLiteral("01234567890"));
+        QCOMPARE(label("lblFile03")->text(), QStringLiteral("/home/a.pdf"));
+        QCOMPARE(label("lblDesc01")->text(), QStringLiteral("descrizione"));
+        QVERIFY(showsDefaultPicture()); // no 42.jpg
+    }
+
+    // A new card appended, then rewritten in place; checked at byte level.
+    void saveWritesTheCardAtByteLevel()
+    {
+        makeArchive(folder(), 2);
+        folder().write("Database.pro", folder().read("Database.pro") + QByteArray(100, 'x')); // torn tail
+        const QByteArray before = folder().read("Database.pro").left(2 * kSize);
+
+        edit("txtCampo01")->setText("  Il nome della rosa  ");
+        edit("txtCampo07")->setText(QString(300, QLatin1Char('z')));
+        edit("txtCliente")->setText("Eco Umberto");
+        edit("txtProvRes")->setText("AL");
+        edit("txtPartitaIva")->setText("12345678901");
+        label("lblFile01")->setText(QStringLiteral("/p/") + QString(297, QLatin1Char('f')));
+        label("lblDesc03")->setText("Copertina");
+        flag()->setChecked(true);
+        click("cmdSalva");
+
+        QCOMPARE(m_msg->texts(), QStringList{kInserted});
+        QCOMPARE(position(), QStringLiteral("3"));
+        QByteArray file = folder().read("Database.pro");
+        QCOMPARE(file.size(), 3 * kSize);
+        QCOMPARE(file.left(2 * kSize), before);
+        QByteArray rec = file.mid(2 * kSize);
+        QCOMPARE(rec.left(19), QByteArray("\x12Il nome della rosa"));
+        QCOMPARE(rec.mid(306, 251), QByteArray("\xFA") + QByteArray(250, 'z'));
+        QCOMPARE(rec.mid(1514, 12), QByteArray("\x0B" "Eco Umberto"));
+        QCOMPARE(rec.mid(1667, 3), QByteArray("\x02" "AL"));
+        QCOMPARE(rec.mid(1789, 12), QByteArray("\x0B" "12345678901"));
+        QCOMPARE(rec.mid(1801, 3), QByteArray("\x02S\xEC"));
+        QCOMPARE(rec.mid(1804, 251), QByteArray("\xFA/p/") + QByteArray(247, 'f'));
+        QCOMPARE(rec.mid(3059, 10), QByteArray("\x09" "Copertina"));
+        QCOMPARE(rec.at(1565), '\0'); // empty box: length 0
+        QCOMPARE(QImage(folder().path("3.jpg")).size(), QSize(230, 307));
+
+        m_msg->clear();
+        flag()->setChecked(false);
+        edit("txtCampo02")->setText("due");
+        click("cmdSalva");
+        QCOMPARE(m_msg->texts(), QStringList{kSaved});
+        QCOMPARE(position(), QStringLiteral("3"));
+        file = folder().read("Database.pro");
+        QCOMPARE(file.size(), 3 * kSize);
+        QCOMPARE(file.left(2 * kSize), before);
+        QCOMPARE(file.mid(2 * kSize + 1801, 3), QByteArray("\x02No"));
+        QCOMPARE(file.mid(2 * kSize + 51, 4), QByteArray("\x03" "due"));
+    }
+
+    void saveRewritesOnlyTheShownRecord()
+    {
+        makeArchive(folder(), 3);
+        const QByteArray before = folder().read("Database.pro");
+        click("cmdUltimo");
+        click("cmdIndietro");
+        QCOMPARE(position(), QStringLiteral("2"));
+        edit("txtCampo01")->setText("cambiata");
+        click("cmdSalva");
+        const QByteArray after = folder().read("Database.pro");
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.left(kSize), before.left(kSize));
+        QCOMPARE(after.mid(2 * kSize), before.mid(2 * kSize));
+        QCOMPARE(after.mid(kSize, 9), QByteArray("\x08" "cambiata"));
+        QVERIFY(QFileInfo::exists(folder().path("2.jpg")));
+    }
+
+    void saveChecks_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        const QString noFirst =
+            QStringLiteral("Attenzione: per salvare la scheda è necessario compilare il primo campo del database.");
+        const QString noPerson =
+            QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del Cliente associato.");
+        QTest::newRow("empty first field") << "" << "Rossi" << noFirst << "txtCampo01";
+        QTest::newRow("blank first field") << " \t " << "" << noFirst << "txtCampo01";
+        QTest::newRow("blank person") << "x" << "   " << noPerson << "txtCliente";
+    }
+    void saveChecks()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, person);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        edit("txtCampo01")->setText(first);
+        edit("txtCliente")->setText(person);
+        control("txtCodFisc")->setFocus();
+        click("cmdSalva");
+        QCOMPARE(m_msg->texts(), QStringList{message});
+        QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Warning);
+        QCOMPARE(QApplication::focusWidget(), control(focus));
+        QVERIFY(!QFileInfo::exists(folder().path("Database.pro"))); // the file is not even opened
+        QCOMPARE(position(), QString());
+    }
+
+    void duplicate()
+    {
+        click("cmdDuplica"); // on a new card: warning, nothing else
+        QCOMPARE(m_msg->texts(), QStringList{QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire "
+                                                            "soltanto dopo che questa è stata inserita in archivio.")});
+        QVERIFY(!QFileInfo::exists(folder().path("Database.pro")));
+
+        TSchedaDatabase r = record("originale", QString::fromUtf8("Sì"));
+        r.File01.set("/a/b.txt");
+        folder().write("Database.pro", bytes(r));
+        makePicture(folder(), "1.jpg", {50, 60});
+        click("cmdPrimo");
+        QCOMPARE(picture().size(), QSize(50, 60));
+        m_msg->clear();
+        click("cmdDuplica");
+        QCOMPARE(m_msg->texts(), QStringList{kDuplicated});
+        QCOMPARE(edit("txtCampo01")->text(), QStringLiteral("originale"));
+        QVERIFY(flag()->isChecked());
+        QCOMPARE(label("lblFile01")->text(), QString());
+        QCOMPARE(position(), QString());
+        QVERIFY(showsDefaultPicture());
+        QCOMPARE(QApplication::focusWidget(), control("txtCampo01"));
+
+        click("cmdSalva");
+        QCOMPARE(position(), QStringLiteral("2"));
+        const QByteArray file = folder().read("Database.pro");
+        QCOMPARE(file.left(kSize), bytes(r)); // the original is untouched
+        QCOMPARE(file.mid(kSize + 1804, 1), QByteArray("\x00", 1));
+    }
+
+    // Database.pro cannot be used: the access-failure error and the card as it was.
+    void accessFailure_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("missingFolder");
+        QTest::addColumn<QString>("positionAfter");
+        for (const char* cmd : {"cmdPrimo", "cmdUltimo", "cmdAvanti", "cmdIndietro", "cmdSalva"}) {
+            QTest::addRow("%s, folder in place of the file", cmd) << cmd << false << "2";
+            QTest::addRow("%s, missing program folder", cmd) << cmd << true << "2";
+        }
+        // Duplicate has already made the card new when it finds the file unusable.
+        QTest::newRow("cmdDuplica") << "cmdDuplica" << false << "";
+    }
+    void accessFailure()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, missingFolder);
+        QFETCH(QString, positionAfter);
+        makePicture(folder(), "shown.bmp", {40, 40});
+        control<PictureBox>("imgFoto")->loadFromFile(folder().path("shown.bmp"));
+        if (missingFolder)
+            folder().makeMissing();
+        else
+            QVERIFY(QDir().mkpath(folder().path("Database.pro")));
+        label("lblPosizione")->setText("2");
+        label("lblFile01")->setText("/x");
+        edit("txtCampo01")->setText("testo");
+        edit("txtCliente")->setText("persona");
+
+        click(command.toLatin1().constData());
+
+        QCOMPARE(m_msg->texts(), QStringList{kAccess});
+        QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Error);
+        QCOMPARE(position(), positionAfter);
+        QCOMPARE(edit("txtCampo01")->text(), QStringLiteral("testo"));
+        QCOMPARE(picture().size(), QSize(40, 40)); // the old picture stays
+        QCOMPARE(label("lblFile01")->text(), command == "cmdDuplica" ? QString() : QStringLiteral("/x"));
+        QVERIFY(!QFileInfo::exists(folder().path("2.jpg")));
+        QVERIFY(QFileInfo(folder().path("Database.pro")).isDir() != missingFolder);
+    }
+
+    // Return runs through all twenty-two boxes and wraps; the frame follows the focus.
+    void returnChainAndFrames()
+    {
+        const QStringList chain = {"Campo01", "Campo02", "Campo03", "Campo04", "Campo05", "Campo06",
+                                   "Campo07", "Campo08", "Campo09", "Campo10", "Campo11", "Campo12",
+                                   "Campo13", "Campo14", "Cliente", "IndirizzoRes", "ComuneRes", "ProvRes",
+                                   "Email", "Recapito", "CodFisc", "PartitaIva"};
+        control("txtCampo01")->setFocus();
+        for (int i = 0; i < chain.size(); ++i) {
+            const QString from = chain[i], to = chain[(i + 1) % chain.size()];
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txt") + from);
+            QVERIFY(control<QFrame>("eff" + from)->isVisible());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), control("txt" + to));
+            QVERIFY2(!control<QFrame>("eff" + from)->isVisible(), qPrintable(from));
+            QVERIFY(control<QFrame>("eff" + to)->isVisible());
+        }
+    }
+
+    void typing_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("VAT number: letters discarded") << "txtPartitaIva" << "abc" << "";
+        QTest::newRow("VAT number: digits kept") << "txtPartitaIva" << "12a3" << "123";
+        QTest::newRow("VAT number: blanks discarded") << "txtPartitaIva" << "1 2" << "12";
+        QTest::newRow("province upper-cased") << "txtProvRes" << "rm" << "RM";
+        QTest::newRow("province not in the list") << "txtProvRes" << "xy" << "XY";
+        QTest::newRow("province two characters at most") << "txtProvRes" << "tor" << "TO";
+        QTest::newRow("tax code upper-cased") << "txtCodFisc" << "rssmra80a01h501u" << "RSSMRA80A01H501U";
+        QTest::newRow("e-mail loses a typed blank") << "txtEmail" << "a b@c.it " << "ab@c.it";
+        QTest::newRow("plain box keeps blanks") << "txtCampo02" << " a b " << " a b ";
+        QTest::newRow("plain box keeps case") << "txtComuneRes" << "roma" << "roma";
+    }
+    void typing()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QWidget* w = control(box);
+        w->setFocus();
+        QTest::keyClicks(w, typed);
+        QCOMPARE(edit(box)->text(), shown);
+    }
+
+    void leavingTheBoxNormalises_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("province") << "txtProvRes" << "mi" << "MI";
+        QTest::newRow("e-mail") << "txtEmail" << " mi " << "mi";
+        QTest::newRow("tax code only on key release") << "txtCodFisc" << " mi " << " mi ";
+    }
+    void leavingTheBoxNormalises()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        control(box)->setFocus();
+        edit(box)->setText(text);
+        control("txtCampo01")->setFocus();
+        QCOMPARE(edit(box)->text(), shown);
+    }
+
+    void photoRoundTrip()
+    {
+        FileDialog::setNextFileName(makePicture(folder(), "foto.bmp", {40, 60}));
+        click("btnSfoglia");
+        QCOMPARE(FileDialog::lastTitle(), QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap."));
+        QCOMPARE(FileDialog::lastFilters(), (QStringList{"Immagine JPEG (*.jpg *.jpeg)", "Immagine Bitmap (*.bmp)"}));
+        QCOMPARE(picture().size(), QSize(40, 60));
+        FileDialog::setNextFileName(QString()); // cancel: nothing changes
+        click("btnSfoglia");
+        QCOMPARE(picture().size(), QSize(40, 60));
+
+        edit("txtCampo01")->setText("a");
+        edit("txtCliente")->setText("b");
+        click("cmdSalva");
+        QCOMPARE(QImage(folder().path("1.jpg")).size(), QSize(40, 60));
+        click("cmdNuovo");
+        QVERIFY(showsDefaultPicture());
+        click("cmdPrimo");
+        QCOMPARE(picture().size(), QSize(40, 60));
+        QCOMPARE(picture().pixelColor(20, 30).red() > 150, true);
+
+        click("btnCancFoto"); // cleared, and the next save writes the default picture
+        QVERIFY(showsDefaultPicture());
+        click("cmdSalva");
+        QCOMPARE(QImage(folder().path("1.jpg")).size(), QSize(230, 307));
+    }
+
+    void unreadablePhotoGivesTheDefault_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty with missing = no file
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("not a picture") << QByteArray("GIF? no, plain text") << true;
+    }
+    void unreadablePhotoGivesTheDefault()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, exists);
+        makeArchive(folder(), 1);
+        if (exists)
+            folder().write("1.jpg", content);
+        control<PictureBox>("imgFoto")->loadFromFile(makePicture(folder(), "other.bmp", {10, 10}));
+        click("cmdPrimo");
+        QVERIFY(showsDefaultPicture());
+        QVERIFY(m_msg->messages.isEmpty());
+
+        // A file chosen in the dialog that is no picture gives the default as well.
+        control<PictureBox>("imgFoto")->loadFromFile(folder().path("other.bmp"));
+        folder().write("bad.jpg", content);
+        FileDialog::setNextFileName(folder().path("bad.jpg"));
+        click("btnSfoglia");
+        QVERIFY(showsDefaultPicture());
+    }
+
+    void photoThatCannotBeWrittenStillSaves()
+    {
+        QVERIFY(QDir().mkpath(folder().path("1.jpg")));
+        control<PictureBox>("imgFoto")->loadFromFile(makePicture(folder(), "p.bmp", {10, 10}));
+        edit("txtCampo01")->setText("a");
+        edit("txtCliente")->setText("b");
+        click("cmdSalva");
+        QCOMPARE(m_msg->texts(), QStringList{kInserted});
+        QCOMPARE(position(), QStringLiteral("1"));
+        QCOMPARE(QFileInfo(folder().path("Database.pro")).size(), kSize);
+        QVERIFY(showsDefaultPicture());
+    }
+
+    void checkButtonsOpenTheRightDialog_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("codFisc");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("preset");
+        QTest::newRow("empty tax code") << "btnCodFisc" << "" << "frmCodFisc" << "";
+        QTest::newRow("tax code with letters") << "btnCodFisc" << " RSSMRA80 " << "frmCodFisc" << "RSSMRA80";
+        QTest::newRow("digits in the tax-code box") << "btnCodFisc" << "12345678901" << "frmPartitaIva"
+                                                    << "12345678901";
+        QTest::newRow("VAT number button") << "btnPartitaIva" << "" << "frmPartitaIva" << "00011122233";
+    }
+    void checkButtonsOpenTheRightDialog()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, codFisc);
+        QFETCH(QString, dialog);
+        QFETCH(QString, preset);
+        edit("txtCodFisc")->setText(codFisc);
+        edit("txtPartitaIva")->setText("00011122233");
+        QString opened, text;
+        ModalDriver driver([&](QDialog& d) {
+            opened = d.objectName();
+            const char* box = opened == "frmCodFisc" ? "txtCodFisc" : "txtPartitaIva";
+            if (auto* e = d.findChild<QLineEdit*>(QLatin1String(box)))
+                text = e->text();
+        });
+        click(button.toLatin1().constData());
+        QCOMPARE(opened, dialog);
+        QCOMPARE(text, preset);
+    }
+
+    void helpWindow()
+    {
+        QString title, text;
+        ModalDriver driver([&](QDialog& d) {
+            title = d.findChild<QLabel*>("lblTitolo")->text();
+            text = d.findChild<QPlainTextEdit*>("txtGuida")->toPlainText();
+        });
+        click("cmdGuida");
+        QCOMPARE(title, QStringLiteral("Gestione Database."));
+        // The widget keeps the paragraphs' empty lines (it shows CR LF as one line break).
+        const QStringList paragraphs = QString(text).remove(QLatin1Char('\r')).split(QStringLiteral("\n\n"));
+        QCOMPARE(paragraphs.size(), 13);
+        QVERIFY(paragraphs[5].endsWith(QStringLiteral("Per ogni ricerca si può utilizzare uno o più campi "
+                                                      "contemporaneamente.")));
+        QCOMPARE(paragraphs[11], QStringLiteral("I dati della scheda corrente possono essere visualizzati in "
+                                                "anteprima o stampati su carta con o senza foto abbinata."));
+    }
+
+    void mailLink()
+    {
+        QList<QUrl> opened;
+        TMisc::setOpener([&](const QUrl& url) { opened << url; });
+        edit("txtEmail")->setText("  info@esempio.it ");
+        click("sndMail");
+        TMisc::setOpener({});
+        QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("mailto:info@esempio.it"))});
+    }
+
+    void hintLine()
+    {
+        QLabel* info = label("panInfo");
+        mouseMove(control("cmdSalva"));
+        QCOMPARE(info->text(), QStringLiteral("Salva la scheda corrente in archivio."));
+        mouseMove(control("btnPartitaIva"));
+        QCOMPARE(info->text(), QStringLiteral("Controlla il numero di partita IVA."));
+        mouseMove(control("pnlComandi"));
+        QCOMPARE(info->text(), QString());
+        mouseMove(control("chkSegnala"));
+        QVERIFY(!info->text().isEmpty());
+        mouseMove(control("pnlCliente"));
+        QCOMPARE(info->text(), QString());
+    }
+
+    void closingShowsTheStartScreen()
+    {
+        frmAvvio->hide();
+        click("cmdEsci");
+        QVERIFY(!frmDatabase->isVisible());
+        QVERIFY(frmAvvio->isVisible());
+        frmAvvio->hide();
+    }
+};
+
+QTEST_MAIN(TestRecordCard)
+#include "tst_recordcard.moc"
