@@ -12,6 +12,7 @@
 #include "shell/TfrmAvvio.h"
 
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,8 +37,9 @@ QLineEdit* bandBox(const QString& objectName, QWidget* parent, int pointSize, bo
     box->setAlignment(Qt::AlignCenter);
     box->setStyleSheet(QStringLiteral("#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2b4f8c, "
                                       "stop:1 #16315e); color: #f4f7ff; padding: 6px; border: 1px solid #0d1f3f; "
-                                      "border-radius: 4px; selection-background-color: #f4b400; }")
+                                      "border-radius: 4px; selection-background-color: #4a78c2; }")
                            .arg(objectName));
+    box->setFixedHeight(QFontMetrics(box->font()).height() + 22);
     return box;
 }
 
@@ -69,31 +71,39 @@ void TfrmImpostaAvvio::FormCreate()
 
 void TfrmImpostaAvvio::buildWindow()
 {
-    Ui::gradientBackground(this, QColor(0xdfe8f6), QColor(0x9fb6d9));
+    // The start screen's look: sky background, a light panel with the name band, the picture
+    // and the subtitle band; here the two bands are edit boxes.
+    Ui::gradientBackground(this, QColor(150, 195, 240), Qt::white);
 
     auto* title = new QLabel(this);
     title->setObjectName(QStringLiteral("imgTitolo"));
     title->setPixmap(Artwork::banner(QStringLiteral("IMPOSTA SCHERMATA DI AVVIO")));
     title->setAlignment(Qt::AlignCenter);
 
-    txtNomeArchivio = bandBox(QStringLiteral("txtNomeArchivio"), this, 28, true, false);
-    txtSottotitolo = bandBox(QStringLiteral("txtSottotitolo"), this, 26, false, true);
-    txtNomeArchivio->setFixedWidth(kPictureSize.width());
-    txtSottotitolo->setFixedWidth(kPictureSize.width());
+    auto* pnlImposta = new QFrame(this);
+    pnlImposta->setObjectName(QStringLiteral("pnlImposta"));
+    pnlImposta->setStyleSheet(QStringLiteral("#pnlImposta { background: rgba(255, 255, 255, 150); "
+                                             "border: 1px solid #9bb6d8; border-radius: 14px; }"));
 
-    // The picture sits on a rectangle, with the eraser and restore commands at its right.
-    auto* recLogo = new QFrame(this);
-    recLogo->setObjectName(QStringLiteral("recLogo"));
-    recLogo->setStyleSheet(QStringLiteral("#recLogo { background: #ffffff; border: 1px solid #5a6f91; }"));
-    imgLogo = new PictureBox(recLogo, QStringLiteral("imgLogo"));
+    txtNomeArchivio = bandBox(QStringLiteral("txtNomeArchivio"), pnlImposta, 28, true, false);
+    txtSottotitolo = bandBox(QStringLiteral("txtSottotitolo"), pnlImposta, 26, false, true);
+
+    imgLogo = new PictureBox(pnlImposta, QStringLiteral("imgLogo"));
     imgLogo->setFixedSize(kPictureSize);
-    auto* logoLayout = new QVBoxLayout(recLogo);
-    logoLayout->setContentsMargins(2, 2, 2, 2);
-    logoLayout->addWidget(imgLogo);
-
-    btnCancLogo = new PictureCommand(Artwork::icon(Artwork::Icon::Eraser, 48), this, QStringLiteral("btnCancLogo"));
+    // The eraser and restore commands sit on a rectangle right of the picture.
+    auto* recComandi = new QFrame(pnlImposta);
+    recComandi->setObjectName(QStringLiteral("recComandi"));
+    recComandi->setStyleSheet(QStringLiteral("#recComandi { background: rgba(255, 255, 255, 190); "
+                                             "border: 1px solid #9bb6d8; border-radius: 8px; }"));
+    btnCancLogo =
+        new PictureCommand(Artwork::icon(Artwork::Icon::Eraser, 48), recComandi, QStringLiteral("btnCancLogo"));
     btnRipristina =
-        new PictureCommand(Artwork::icon(Artwork::Icon::Restore, 48), this, QStringLiteral("btnRipristina"));
+        new PictureCommand(Artwork::icon(Artwork::Icon::Restore, 48), recComandi, QStringLiteral("btnRipristina"));
+    auto* commands = new QVBoxLayout(recComandi);
+    commands->setContentsMargins(8, 8, 8, 8);
+    commands->setSpacing(12);
+    commands->addWidget(btnCancLogo);
+    commands->addWidget(btnRipristina);
 
     // Hidden sources of the clearing and restoring.
     imgTemp = new PictureBox(this, QStringLiteral("imgTemp"));
@@ -104,9 +114,9 @@ void TfrmImpostaAvvio::buildWindow()
     imgBianco->hide();
     imgLogo->setPicture(imgTemp->picture());
 
-    btnSfoglia = button(QStringLiteral("btnSfoglia"), QStringLiteral("Carica immagine"), this);
-    btnAnnulla = button(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
-    btnApplica = button(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), this);
+    btnSfoglia = button(QStringLiteral("btnSfoglia"), QStringLiteral("Carica immagine"), pnlImposta);
+    btnAnnulla = button(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), pnlImposta);
+    btnApplica = button(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), pnlImposta);
 
     panInfo = new QLabel(QStringLiteral("Pronto per salvare le impostazioni..."), this);
     panInfo->setObjectName(QStringLiteral("panInfo"));
@@ -114,41 +124,31 @@ void TfrmImpostaAvvio::buildWindow()
     panInfo->setFixedHeight(28);
     panInfo->setStyleSheet(QStringLiteral("#panInfo { background: #1f4e9c; color: #ffffff; padding-left: 10px; }"));
 
-    auto* commands = new QVBoxLayout;
-    commands->setSpacing(12);
-    commands->addWidget(btnCancLogo);
-    commands->addWidget(btnRipristina);
-    commands->addStretch();
-    auto* commandsBox = new QWidget(this);
-    commandsBox->setLayout(commands);
-    commandsBox->setFixedWidth(64);
-
-    auto* pictureRow = new QHBoxLayout;
-    pictureRow->addStretch();
-    pictureRow->addSpacing(64 + 10); // balances the command column, so the picture stays centred
-    pictureRow->addWidget(recLogo);
-    pictureRow->addSpacing(10);
-    pictureRow->addWidget(commandsBox);
-    pictureRow->addStretch();
-
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
     buttons->addWidget(btnSfoglia);
-    buttons->addSpacing(60);
+    buttons->addStretch();
     buttons->addWidget(btnAnnulla);
     buttons->addWidget(btnApplica);
-    buttons->addStretch();
+
+    // Column 1 holds the command rectangle; an empty column 0 of the same width keeps the
+    // picture and the bands centred as on the start screen.
+    auto* grid = new QGridLayout(pnlImposta);
+    grid->setContentsMargins(18, 14, 18, 14);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(10);
+    grid->setColumnMinimumWidth(0, recComandi->sizeHint().width());
+    grid->addWidget(txtNomeArchivio, 0, 1);
+    grid->addWidget(imgLogo, 1, 1, Qt::AlignCenter);
+    grid->addWidget(recComandi, 1, 2, Qt::AlignTop);
+    grid->addWidget(txtSottotitolo, 2, 1);
+    grid->addLayout(buttons, 3, 1);
 
     auto* body = new QVBoxLayout;
-    body->setContentsMargins(20, 10, 20, 10);
+    body->setContentsMargins(10, 10, 10, 10);
     body->setSpacing(10);
     body->addWidget(title, 0, Qt::AlignHCenter);
     body->addStretch();
-    body->addWidget(txtNomeArchivio, 0, Qt::AlignHCenter);
-    body->addLayout(pictureRow);
-    body->addWidget(txtSottotitolo, 0, Qt::AlignHCenter);
-    body->addSpacing(10);
-    body->addLayout(buttons);
+    body->addWidget(pnlImposta, 0, Qt::AlignHCenter);
     body->addStretch();
 
     auto* root = new QVBoxLayout(this);
@@ -175,8 +175,8 @@ void TfrmImpostaAvvio::buildWindow()
                           Hint{btnApplica, QStringLiteral("Applica le impostazioni e chiudi questa schermata.")}})
         hints->add(h.control, h.text);
     for (QWidget* background : {static_cast<QWidget*>(this), static_cast<QWidget*>(title),
-                                static_cast<QWidget*>(recLogo), static_cast<QWidget*>(imgLogo), commandsBox,
-                                static_cast<QWidget*>(panInfo)})
+                                static_cast<QWidget*>(pnlImposta), static_cast<QWidget*>(recComandi),
+                                static_cast<QWidget*>(imgLogo), static_cast<QWidget*>(panInfo)})
         hints->clearOver(background);
 
     connect(btnSfoglia, &QPushButton::clicked, this, guarded(this, &TfrmImpostaAvvio::btnSfogliaClick));

@@ -10,7 +10,6 @@
 #include "shell/Globals.h"
 #include "shell/TfrmAvvio.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,16 +84,9 @@ void TfrmImpostaCampi::buildWindow()
 
     titNomeArchivio = Ui::titleBand(QStringLiteral("titNomeArchivio"), this);
 
-    // The panel holds the very field area of the record card.
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("recCampi"));
-    panel->setAttribute(Qt::WA_StyledBackground, true);
-    panel->setStyleSheet(QStringLiteral("#recCampi { background: rgba(255, 255, 255, 150); border: 1px solid #7d8fb0; "
-                                        "border-radius: 6px; }"));
-    m_campi = buildFieldArea(panel, FieldAreaUse::TitleSettings);
-    auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(14, 14, 14, 14);
-    panelLayout->addWidget(m_campi.widget);
+    // The very field area of the record card, at the card's margins, so every title shows here
+    // exactly as it will there.
+    m_campi = buildFieldArea(this, FieldAreaUse::TitleSettings);
 
     // The label above a box follows the box's trimmed text at every key release.
     for (int i = 0; i < 14; ++i) {
@@ -130,11 +122,11 @@ void TfrmImpostaCampi::buildWindow()
     bottom->addWidget(btnApplica, 0, Qt::AlignBottom);
 
     auto* body = new QVBoxLayout;
-    body->setContentsMargins(20, 10, 20, 10);
-    body->setSpacing(10);
+    body->setContentsMargins(18, 12, 18, 12);
+    body->setSpacing(12);
     body->addWidget(title, 0, Qt::AlignHCenter);
     body->addWidget(titNomeArchivio);
-    body->addWidget(panel, 1);
+    body->addWidget(m_campi.widget, 1);
     body->addLayout(bottom);
 
     auto* root = new QVBoxLayout(this);
@@ -150,8 +142,7 @@ void TfrmImpostaCampi::buildWindow()
     hints->add(btnApplica, QStringLiteral("Applica le impostazioni e chiudi questa schermata."));
     hints->add(btnAnnulla, QStringLiteral("Esci senza salvare le impostazioni."));
     for (QWidget* background : {static_cast<QWidget*>(this), static_cast<QWidget*>(title),
-                                static_cast<QWidget*>(titNomeArchivio), static_cast<QWidget*>(panel),
-                                m_campi.widget, static_cast<QWidget*>(m_campi.photoFrame),
+                                static_cast<QWidget*>(titNomeArchivio), m_campi.widget, static_cast<QWidget*>(m_campi.photoFrame),
                                 static_cast<QWidget*>(m_campi.imgFoto), static_cast<QWidget*>(panInfo)})
         hints->clearOver(background);
 
