@@ -152,7 +152,14 @@ void TIniFile::release()
     const QByteArray bytes = serialize();
     QSaveFile file(m_path);
     file.setDirectWriteFallback(true);
-    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    // Unbuffered, so that a short write (disk full, file size limit) shows at once and the
+    // half-written copy is thrown away instead of replacing the file.
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (ok && file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        ok = false;
+    }
+    ok = ok && file.commit();
     if (!ok)
         throw RuntimeError(QStringLiteral("Impossibile creare il file \"%1\". %2")
                                .arg(QDir::toNativeSeparators(m_path), file.errorString()));

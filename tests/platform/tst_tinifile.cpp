@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 const QByteArray kBom("\xEF\xBB\xBF");
@@ -207,6 +209,33 @@ private slots:
         QVERIFY(QDir().mkpath(path));
         QVERIFY_THROWS_EXCEPTION(RuntimeError, ini.release());
         QVERIFY(QFileInfo(path).isDir());
+    }
+
+    // A write cut short (disk full, file size limit) fails and leaves the old file whole.
+    void shortWriteKeepsOldFile()
+    {
+        const QByteArray before = kBom + "[Accesso]\nValore=46983ABF9FE5FD5ACE6DD857066A\n\n";
+        const QString path = file(before);
+        TIniFile ini(path);
+        ini.WriteString(QStringLiteral("Accesso"), QStringLiteral("Valore"), QStringLiteral("45B00F016619"));
+
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tiny = saved;
+        tiny.rlim_cur = 8;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+        bool failed = false;
+        try {
+            ini.release();
+        } catch (const RuntimeError&) {
+            failed = true;
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(failed);
+        QCOMPARE(bytesOf(path), before);
     }
 };
 
