@@ -1,6 +1,18 @@
 #include "archive/TfrmSegnalati.h"
 
+#include "archive/ArchiveFile.h"
+#include "archive/RecordList.h"
+#include "archive/RecordListCard.h"
+#include "platform/Guard.h"
 #include "platform/Platform.h"
+#include "platform/ResultListPanel.h"
+#include "platform/Widgets.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <exception>
+
+QString TfrmSegnalati::s_lastFind;
 
 TfrmSegnalati::TfrmSegnalati(QWidget* owner) : TForm(owner)
 {
@@ -12,4 +24,57 @@ TfrmSegnalati::TfrmSegnalati(QWidget* owner) : TForm(owner)
 void TfrmSegnalati::FormCreate()
 {
     Formats::setItalian();
+    setFixedDialogBorder(ResultListPanel::panelSize());
+    setPlacement(Placement::CentredOnScreen);
+    Ui::gradientBackground(this, QColor(0xF4, 0xF7, 0xFB), QColor(0xD9, 0xE4, 0xF0));
+
+    m_panContainer = new ResultListPanel(this, false);
+    connect(m_panContainer->btnTrova, &QPushButton::clicked, this, guarded(this, &TfrmSegnalati::btnTrovaClick));
+    connect(m_panContainer->btnChiudi, &QPushButton::clicked, this, guarded(this, &TfrmSegnalati::btnChiudiClick));
+    connect(m_panContainer->btnStampa, &QPushButton::clicked, this, guarded(this, &TfrmSegnalati::btnStampaClick));
+    connect(m_panContainer->lstRecords, &ResultListView::listDoubleClicked, this,
+            guarded(this, &TfrmSegnalati::lstRecordsDblClick));
+}
+
+void TfrmSegnalati::FormShow()
+{
+    s_lastFind.clear();
+    m_panContainer->txtTrova->clear();
+    QList<ResultLine> found;
+    try {
+        RecordFile file = subApriDatabase();
+        m_panContainer->clear();
+        RecordList::flaggedLines(file, found);
+        file.close();
+    } catch (const std::exception&) {
+        // Silent: the list shows the lines found before the failure.
+    }
+    m_panContainer->showLines(std::move(found));
+    m_panContainer->txtTrova->setFocus();
+}
+
+void TfrmSegnalati::FormClose()
+{
+    m_panContainer->clear();
+}
+
+void TfrmSegnalati::btnTrovaClick()
+{
+    m_panContainer->findInList(s_lastFind);
+}
+
+void TfrmSegnalati::lstRecordsDblClick()
+{
+    RecordListCard::load(m_panContainer->selectedRecord());
+    close();
+}
+
+void TfrmSegnalati::btnStampaClick()
+{
+    m_panContainer->printList(QStringLiteral("Riepilogo record segnalati"));
+}
+
+void TfrmSegnalati::btnChiudiClick()
+{
+    close();
 }

@@ -1,0 +1,547 @@
+// The record search and the flagged list, driven through their windows: the list line, matching,
+// order, failures, the double-click load and the printout.
+#include "archive/RecordList.h"
+#include "archive/TfrmDatabase.h"
+#include "archive/TfrmSegnalati.h"
+#include "archive/TfrmTrovaDatabase.h"
+#include "platform/Messages.h"
+#include "platform/Platform.h"
+#include "platform/Report.h"
+#include "platform/ResultListPanel.h"
+#include "platform/Widgets.h"
+#include "shell/Globals.h"
+#include "tests/common/TestSupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+#include <cstring>
+
+namespace {
+
+const QString kAccess = QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                                       "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                                       "installazione del programma.");
+const QString kSi = QStringLiteral("Sì");
+
+// A record by field name; the flag is "No" unless given.
+using Card = QMap<QString, QString>;
+
+TSchedaDatabase make(const Card& c)
+{
+    TSchedaDatabase r;
+    std::memset(&r, 0, sizeof r);
+    r.Campo01.set(c.value("campo01"));
+    r.Campo02.set(c.value("campo02"));
+    r.Campo03.set(c.value("campo03"));
+    r.Campo04.set(c.value("campo04"));
+    r.Campo05.set(c.value("campo05"));
+    r.Campo06.set(c.value("campo06"));
+    r.Cliente.set(c.value("cliente"));
+    r.ComuneRes.set(c.value("comune"));
+    r.Recapito.set(c.value("recapito"));
+    r.CodFisc.set(c.value("codFisc"));
+    r.PartitaIva.set(c.value("partitaIva"));
+    r.Segnala.set(c.value("segnala", QStringLiteral("No")));
+    for (const QString& key : c.keys())
+        if (!QStringList{"campo01", "campo02", "campo03", "campo04", "campo05", "campo06", "cliente", "comune",
+                         "recapito", "codFisc", "partitaIva", "segnala"}
+                 .contains(key))
+            qFatal("unknown field %s", qPrintable(key));
+    return r;
+}
+
+QByteArray bytes(const TSchedaDatabase& r)
+{
+    return QByteArray(reinterpret_cast<const char*>(&r), sizeof r);
+}
+
+QByteArray archive(const QList<Card>& cards)
+{
+    QByteArray out;
+    for (const Card& c : cards)
+        out += bytes(make(c));
+    return out;
+}
+
+template <class T = QWidget>
+T* control(QWidget* window, const QString& name)
+{
+    auto* w = window->findChild<T*>(name);
+    if (!w)
+        qFatal("missing control %s", qPrintable(name));
+    return w;
+}
+
+ResultListView* listOf(QWidget* window)
+{
+    return control<ResultListView>(window, "lstRecords");
+}
+
+QList<int> records(QWidget* window)
+{
+    QList<int> out;
+    const ResultListModel* model = listOf(window)->lines();
+    for (int row = 0; row < model->rowCount(); ++row)
+        out.append(model->recordAt(row));
+    return out;
+}
+
+QStringList lines(QWidget* window)
+{
+    return listOf(window)->lines()->texts();
+}
+
+using Criteria = QMap<int, QString>;
+
+// Types the criteria (box index -> text) and presses "Cerca" with the mouse.
+void search(TfrmTrovaDatabase& form, const QMap<int, QString>& criteria = {})
+{
+    static const char* boxes[] = {"txtCampo01", "txtCampo02", "txtCampo03", "txtCampo04", "txtCampo05",
+                                  "txtCampo06", "txtCliente", "txtComuneRes", "txtCodFisc", "txtPartitaIva"};
+    for (auto it = criteria.begin(); it != criteria.end(); ++it)
+        control<QLineEdit>(&form, QString::fromLatin1(boxes[it.key()]))->setText(it.value());
+    QTest::mouseClick(control<QPushButton>(&form, "btnCerca"), Qt::LeftButton);
+}
+
+void doubleClickRow(QWidget* window, int row)
+{
+    ResultListView* view = listOf(window);
+    const QRect rect = view->visualRect(view->lines()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+QString cardText(const QString& name)
+{
+    return control<QLineEdit>(frmDatabase, name)->text();
+}
+
+QString pdfText(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestSearch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Program::createWindows(); }
+
+    void recordLine_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("short fields padded")
+            << bytes(make({{"campo01", "Libro"}, {"campo02", "Giallo"}, {"campo03", "Scaffale 3"}, {"cliente", "Rossi Mario"},
+                           {"recapito", "02 1234"}, {"codFisc", "RSSMRA80A01F205X"}}))
+            << QString("Libro").leftJustified(26) + "  " + QString("Giallo").leftJustified(26) + "  " +
+                   QString("Scaffale 3").leftJustified(26) + QString("Rossi Mario").leftJustified(26) +
+                   "  Tel. " + QString("02 1234").leftJustified(15) + "  C.F. " + "RSSMRA80A01F205X";
+        QTest::newRow("long fields cut, fields outside the line ignored")
+            << bytes(make({{"campo01", QString(40, 'a')}, {"campo02", QString(27, 'b')}, {"campo03", QString(30, 'c')},
+                           {"campo04", "non compare"}, {"cliente", QString(50, 'd')}, {"comune", "Roma"},
+                           {"recapito", "0123456789012345678"}, {"partitaIva", "01234567890"}, {"segnala", kSi}}))
+            << QString(26, 'a') + "  " + QString(26, 'b') + "  " + QString(26, 'c') + QString(26, 'd') + "  Tel. " +
+                   "012345678901234" + "  C.F. " + QString(16, ' ');
+        QTest::newRow("empty record: 26 blanks first")
+            << bytes(make({}))
+            << QString(82, ' ') + QString(26, ' ') + "  Tel. " + QString(15, ' ') + "  C.F. " + QString(16, ' ');
+        QTest::newRow("accents and euro from Windows-1252")
+            << bytes(make({{"campo01", "Città € 5"}, {"cliente", "Niccolò"}}))
+            << QString("Città € 5").leftJustified(26) + "  " + QString(26, ' ') + "  " + QString(26, ' ') +
+                   QString("Niccolò").leftJustified(26) + "  Tel. " + QString(15, ' ') + "  C.F. " + QString(16, ' ');
+        // A stored text with blanks around it and a length byte over the width (damaged file).
+        QByteArray raw = bytes(make({}));
+        raw[0] = char(60);
+        std::memcpy(raw.data() + 1, "  Rossi", 7);
+        std::memset(raw.data() + 8, 'x', 43);
+        QTest::newRow("stored blanks trimmed, length over width read as width")
+            << raw << QString("Rossi" + QString(21, 'x')) + "  " + QString(26, ' ') + "  " + QString(26, ' ') +
+                          QString(26, ' ') + "  Tel. " + QString(15, ' ') + "  C.F. " + QString(16, ' ');
+    }
+    void recordLine()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, line);
+        QCOMPARE(line.size(), 153);
+        QCOMPARE(RecordList::line(record.constData()), line);
+    }
+
+    // Which records a search lists: the criteria as typed, A-Z case folded, anywhere in the field.
+    void matching_data()
+    {
+        QTest::addColumn<Criteria>("criteria");
+        QTest::addColumn<QList<int>>("found"); // record numbers, ascending
+        using C = Criteria;
+        QTest::newRow("no criteria lists all") << C{} << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("blank criteria list all") << C{{0, "   "}, {6, " "}} << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("lower case finds capitals") << C{{0, "libro"}} << QList<int>{1, 2};
+        QTest::newRow("capitals find lower case") << C{{5, "ROSSO"}} << QList<int>{5};
+        QTest::newRow("accented lower does not find accented capital") << C{{0, "àncora"}} << QList<int>{};
+        QTest::newRow("accented exact") << C{{0, "Àncora"}} << QList<int>{3};
+        QTest::newRow("leading blank: only after a blank inside") << C{{0, " rosso"}} << QList<int>{1};
+        QTest::newRow("leading blank never at the start") << C{{0, " libro"}} << QList<int>{};
+        QTest::newRow("trailing blank needs a following blank") << C{{0, "libro "}} << QList<int>{1, 2};
+        QTest::newRow("trailing blank at the field's end") << C{{0, "rosso "}} << QList<int>{};
+        QTest::newRow("middle of a word") << C{{6, "ossi"}} << QList<int>{1, 4};
+        QTest::newRow("two criteria both match") << C{{6, "ross"}, {7, "marittima"}} << QList<int>{4};
+        QTest::newRow("two criteria, one fails") << C{{6, "ross"}, {7, "roma"}} << QList<int>{};
+        QTest::newRow("each in its own field") << C{{0, "milano"}} << QList<int>{};
+        QTest::newRow("regex characters literal") << C{{2, "a.*[("}} << QList<int>{4};
+        QTest::newRow("dot is not a wildcard") << C{{0, "l.bro"}} << QList<int>{};
+        QTest::newRow("tax code lower-cased") << C{{8, "f205"}} << QList<int>{1};
+        QTest::newRow("VAT number") << C{{9, "4567"}} << QList<int>{1};
+        QTest::newRow("outside the code page") << C{{6, "Ł"}} << QList<int>{};
+    }
+    void matching()
+    {
+        QFETCH(Criteria, criteria);
+        QFETCH(QList<int>, found);
+        ProgramFolderFixture folder;
+        folder.write("Database.pro",
+                     archive({{{"campo01", "Libro Rosso"}, {"campo02", "Narrativa"}, {"cliente", "Rossi Mario"},
+                               {"comune", "Milano"}, {"codFisc", "RSSMRA80A01F205X"}, {"partitaIva", "01234567890"}},
+                              {{"campo01", "LIBRO BLU e altro"}, {"cliente", "Bianchi Anna"}, {"comune", "Roma"}},
+                              {{"campo01", "Àncora"}, {"cliente", "àlberto Verdi"}, {"comune", "Città di Castello"}},
+                              {{"campo01", "Quaderno"}, {"campo03", "note a.*[( speciali"}, {"cliente", "Rossini Luca"},
+                               {"comune", "Milano Marittima"}},
+                              {{"campo06", "rosso"}, {"cliente", "Neri Paolo"}}}));
+        Msg::Recorder messages;
+        TfrmTrovaDatabase form;
+        form.show();
+        search(form, criteria);
+        QList<int> listed = records(&form);
+        std::sort(listed.begin(), listed.end());
+        QCOMPARE(listed, found);
+        QCOMPARE(messages.messages.size(), 0);
+        QCOMPARE(control<QLabel>(&form, "lblTrovate")->text(),
+                 QString("Il presente riepilogo contiene %1 schede.").arg(found.size()));
+    }
+
+    void searchShowsTheResultPanel()
+    {
+        ProgramFolderFixture folder;
+        folder.write("Database.pro", archive({{{"campo01", "uno"}, {"cliente", "Rossi"}}, {{"campo01", "due"}}}));
+        TfrmTrovaDatabase form;
+        form.show();
+        QVERIFY(control(&form, "panAvvio")->isVisible());
+        QVERIFY(!control(&form, "panContainer")->isVisible());
+        QVERIFY(!control(&form, "lblAttendere")->isVisible());
+        search(form, {{0, "uno"}, {6, "ross"}});
+        QCOMPARE(control<QLabel>(&form, "lblConta")->text(), QString("2"));
+        QCOMPARE(control<QLabel>(&form, "lblTrovate")->text(), QString("Il presente riepilogo contiene 1 schede."));
+        QVERIFY(!control(&form, "panAvvio")->isVisible());
+        QVERIFY(control(&form, "panContainer")->isVisible());
+
+        // Closing empties the list and hides the waiting notice.
+        QTest::mouseClick(control<QPushButton>(&form, "btnChiudi"), Qt::LeftButton);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(listOf(&form)->lines()->rowCount(), 0);
+        QVERIFY(!control(&form, "lblAttendere")->isVisibleTo(&form));
+    }
+
+    void waitingNoticeOnlyOnMouseDown()
+    {
+        ProgramFolderFixture folder;
+        TfrmTrovaDatabase form;
+        form.show();
+        control<QPushButton>(&form, "btnCerca")->click(); // keyboard-like press: no notice
+        QVERIFY(!control(&form, "lblAttendere")->isVisibleTo(&form));
+    }
+
+    void sortOrder()
+    {
+        ProgramFolderFixture folder;
+        folder.write("Database.pro", archive({{{"campo01", "zeta"}},
+                                              {{"campo01", "Beta"}},
+                                              {{"campo01", ""}, {"cliente", "senza titolo"}},
+                                              {{"campo01", "alfa"}},
+                                              {{"campo01", "bianchi"}},
+                                              {{"campo01", "_sotto"}},
+                                              {{"campo01", "10 dieci"}}}));
+        TfrmTrovaDatabase form;
+        form.show();
+        search(form);
+        QCOMPARE(records(&form), (QList<int>{3, 7, 4, 2, 5, 1, 6}));
+        QVERIFY(lines(&form).first().startsWith(QString(26, ' ')));
+    }
+
+    void missingArchiveIsCreatedEmpty()
+    {
+        ProgramFolderFixture folder;
+        Msg::Recorder messages;
+        TfrmTrovaDatabase form;
+        form.show();
+        search(form);
+        QVERIFY(QFileInfo(folder.path("Database.pro")).isFile());
+        QCOMPARE(folder.read("Database.pro").size(), 0);
+        QCOMPARE(control<QLabel>(&form, "lblTrovate")->text(), QString("Il presente riepilogo contiene 0 schede."));
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void unusableArchiveKeepsTheCriteria()
+    {
+        ProgramFolderFixture folder;
+        QDir(folder.path()).mkdir("Database.pro");
+        Msg::Recorder messages;
+        TfrmTrovaDatabase form;
+        form.show();
+        search(form, {{0, "x"}});
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages.first().kind, Msg::Kind::Plain);
+        QCOMPARE(messages.lastText(), kAccess);
+        QVERIFY(control(&form, "panAvvio")->isVisible());
+        QVERIFY(control(&form, "lblAttendere")->isVisible());
+        QVERIFY(QFileInfo(folder.path("Database.pro")).isDir());
+    }
+
+    void tornTailIsNotListed()
+    {
+        ProgramFolderFixture folder;
+        folder.write("Database.pro", archive({{{"campo01", "uno"}}, {{"campo01", "due"}}}) + QByteArray(100, 'z'));
+        TfrmTrovaDatabase form;
+        form.show();
+        search(form);
+        QCOMPARE(records(&form), (QList<int>{2, 1}));
+    }
+
+    void manyRecordsAcrossReadBlocks()
+    {
+        ProgramFolderFixture folder;
+        QList<Card> cards;
+        for (int i = 1; i <= RecordList::blockRecords * 2 + 5; ++i)
+            cards.append({{"campo01", QString("n%1").arg(i, 5, 10, QChar('0'))}, {"segnala", i % 3 ? "No" : kSi}});
+        folder.write("Database.pro", archive(cards));
+        TfrmTrovaDatabase form;
+        form.show();
+        search(form);
+        QCOMPARE(records(&form).size(), cards.size());
+        QCOMPARE(records(&form).last(), int(cards.size()));
+        TfrmSegnalati flagged;
+        flagged.show();
+        QCOMPARE(records(&flagged).size(), cards.size() / 3);
+    }
+
+    void titlesFromTheSettingsFile()
+    {
+        ProgramFolderFixture folder;
+        folder.write("Rivavoza.ini", "[Nome campi]\nCampo 01=Titolo\nCampo 06=Editore\nCampo 07=Non letto\n");
+        TfrmTrovaDatabase form;
+        form.show();
+        QCOMPARE(control<QLabel>(&form, "titCampo01")->text(), QString("Titolo"));
+        QCOMPARE(control<QLabel>(&form, "titCampo02")->text(), QString());
+        QCOMPARE(control<QLabel>(&form, "titCampo06")->text(), QString("Editore"));
+        QCOMPARE(control<QLabel>(&form, "lblCliente")->text(), QString("Cognome e nome:"));
+        QCOMPARE(control<QLabel>(&form, "lblPartitaIva")->text(), QString("Partita IVA:"));
+        QVERIFY(folder.read("Rivavoza.ini").startsWith("\xEF\xBB\xBF")); // written back
+    }
+
+    void missingSettingsFileGivesEmptyTitles()
+    {
+        ProgramFolderFixture folder;
+        TfrmTrovaDatabase form;
+        form.show();
+        QCOMPARE(control<QLabel>(&form, "titCampo03")->text(), QString());
+        QVERIFY(QFile::exists(folder.path("Rivavoza.ini")));
+    }
+
+    // Two records with the same line: each line loads its own record, in both windows.
+    void doubleClickLoadsTheClickedRecord_data()
+    {
+        QTest::addColumn<bool>("flaggedList");
+        QTest::addColumn<int>("row");
+        QTest::newRow("search, first line") << false << 0;
+        QTest::newRow("search, second line") << false << 1;
+        QTest::newRow("flagged list, first line") << true << 0;
+        QTest::newRow("flagged list, second line") << true << 1;
+    }
+    void doubleClickLoadsTheClickedRecord()
+    {
+        QFETCH(bool, flaggedList);
+        QFETCH(int, row);
+        ProgramFolderFixture folder;
+        const Card same{{"campo01", "Gemello"}, {"cliente", "Rossi"}, {"recapito", "02 1"}};
+        Card first = same, second = same, third = same, other{{"campo01", "Altro"}};
+        first["campo04"] = "primo";
+        first["segnala"] = kSi;
+        second["campo04"] = "secondo";
+        second["segnala"] = kSi;
+        third["campo04"] = "terzo, non segnalato"; // same line, later in the file, not flagged
+            folder.write("Database.pro", archive({other, first, second, third}));
+        QImage photo(20, 20, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        photo.save(folder.path(QString("%1.jpg").arg(row + 2)));
+
+        std::unique_ptr<TForm> form;
+        if (flaggedList) {
+            form = std::make_unique<TfrmSegnalati>();
+            form->show();
+        } else {
+            auto search = std::make_unique<TfrmTrovaDatabase>();
+            search->lblMemory()->setText(" database ");
+            search->show();
+            ::search(*search, {{0, "gemello"}});
+            form = std::move(search);
+        }
+        const QList<int> expected = flaggedList ? QList<int>{2, 3} : QList<int>{2, 3, 4};
+        QCOMPARE(records(form.get()), expected);
+        doubleClickRow(form.get(), row);
+        QCOMPARE(control<QLabel>(frmDatabase, "lblPosizione")->text(), QString::number(row + 2));
+        QCOMPARE(cardText("txtCampo04"), row == 0 ? QString("primo") : QString("secondo"));
+        QCOMPARE(cardText("txtCampo01"), QString("Gemello"));
+        QCOMPARE(control<PictureBox>(frmDatabase, "imgFoto")->picture().toImage().pixelColor(10, 10).red() > 200, true);
+        QVERIFY(!form->isVisible());
+    }
+
+    void doubleClickWithoutEffect_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("select");
+        QTest::newRow("other mode word") << "clienti" << true;
+        QTest::newRow("nothing selected") << "database" << false;
+    }
+    void doubleClickWithoutEffect()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, select);
+        ProgramFolderFixture folder;
+        folder.write("Database.pro", archive({{{"campo01", "uno"}}}));
+        control<QLabel>(frmDatabase, "lblPosizione")->setText("");
+        control<QLineEdit>(frmDatabase, "txtCampo01")->setText("prima");
+        TfrmTrovaDatabase form;
+        form.lblMemory()->setText(mode);
+        form.show();
+        search(form);
+        if (select)
+            listOf(&form)->selectRow(0);
+        form.lstRecordsDblClick();
+        QCOMPARE(cardText("txtCampo01"), QString("prima"));
+        QCOMPARE(control<QLabel>(frmDatabase, "lblPosizione")->text(), QString());
+        QVERIFY(!form.isVisible());
+    }
+
+    void flaggedListExactFlag_data()
+    {
+        QTest::addColumn<QByteArray>("flagBytes"); // the stored field: length byte and text
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("Sì") << QByteArray("\x02S\xEC") << true;
+        QTest::newRow("Sì with blanks around") << QByteArray("\x02 S") << false;
+        QTest::newRow("No") << QByteArray("\x02No") << false;
+        QTest::newRow("sì lower case") << QByteArray("\x02s\xEC") << false;
+        QTest::newRow("SÌ capital accent") << QByteArray("\x02S\xCC") << false;
+        QTest::newRow("Si without accent") << QByteArray("\x02Si") << false;
+        QTest::newRow("empty") << QByteArray("\x00", 1) << false;
+        QTest::newRow("S alone") << QByteArray("\x01S") << false;
+    }
+    void flaggedListExactFlag()
+    {
+        QFETCH(QByteArray, flagBytes);
+        QFETCH(bool, listed);
+        ProgramFolderFixture folder;
+        QByteArray record = bytes(make({{"campo01", "x"}}));
+        record.replace(1801, flagBytes.size(), flagBytes);
+        folder.write("Database.pro", bytes(make({{"campo01", "segnalata"}, {"segnala", kSi}})) + record);
+        TfrmSegnalati form;
+        form.show();
+        const QList<int> expected = listed ? QList<int>{1, 2} : QList<int>{1};
+        QCOMPARE(records(&form), expected);
+        QVERIFY(!form.findChild<QLabel*>("lblTrovate"));
+    }
+
+    void flaggedListFailureIsSilent()
+    {
+        ProgramFolderFixture folder;
+        QDir(folder.path()).mkdir("Database.pro");
+        Msg::Recorder messages;
+        TfrmSegnalati form;
+        form.show();
+        QCOMPARE(records(&form), QList<int>{});
+        QVERIFY(messages.messages.isEmpty());
+        // Find-in-list on the empty list gives its message.
+        QTest::mouseClick(control<QPushButton>(&form, "btnTrova"), Qt::LeftButton);
+        QCOMPARE(messages.texts(), QStringList{"Ricerca non applicabile: la lista non contiene nessuna voce."});
+    }
+
+    void findInTheWindow()
+    {
+        ProgramFolderFixture folder;
+        folder.write("Database.pro", archive({{{"campo01", "a"}, {"cliente", "Rossi"}},
+                                              {{"campo01", "b"}, {"cliente", "Bianchi"}},
+                                              {{"campo01", "c"}, {"cliente", "ROSSINI"}}}));
+        TfrmTrovaDatabase form;
+        form.show();
+        search(form);
+        control<QLineEdit>(&form, "txtTrova")->setText("ross");
+        QList<int> found;
+        for (int i = 0; i < 3; ++i) {
+            QTest::mouseClick(control<QPushButton>(&form, "btnTrova"), Qt::LeftButton);
+            found.append(listOf(&form)->lines()->recordAt(listOf(&form)->selectedRow()));
+        }
+        QCOMPARE(found, (QList<int>{1, 3, 1}));
+    }
+
+    // The list printout read back from the PDF: title, every line in list order, footer.
+    void printout_data()
+    {
+        QTest::addColumn<bool>("flaggedList");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("search") << false << 150 << "Riepilogo Schede";
+        QTest::newRow("flagged list") << true << 150 << "Riepilogo record segnalati";
+        QTest::newRow("empty list") << true << 0 << "Riepilogo record segnalati";
+    }
+    void printout()
+    {
+        QFETCH(bool, flaggedList);
+        QFETCH(int, count);
+        QFETCH(QString, title);
+        ProgramFolderFixture folder;
+        QList<Card> cards;
+        for (int i = count; i >= 1; --i)
+            cards.append({{"campo01", QString("Voce%1").arg(i, 4, 10, QChar('0'))}, {"cliente", "[DATE] & Co."},
+                          {"segnala", kSi}});
+        folder.write("Database.pro", archive(cards));
+        std::unique_ptr<TForm> form;
+        if (flaggedList) {
+            form = std::make_unique<TfrmSegnalati>();
+            form->show();
+        } else {
+            auto search = std::make_unique<TfrmTrovaDatabase>();
+            search->show();
+            ::search(*search);
+            form = std::move(search);
+        }
+        ReportDialogs::Recorder dialogs;
+        dialogs.pdfPath = folder.path("lista.pdf");
+        QTest::mouseClick(control<QPushButton>(form.get(), "btnStampa"), Qt::LeftButton);
+        QCOMPARE(dialogs.prints, 1);
+        QCOMPARE(dialogs.previews, 0);
+        const QString text = pdfText(dialogs.pdfPath);
+        QVERIFY(text.startsWith(title));
+        qsizetype at = 0;
+        for (int i = 1; i <= count; ++i) {
+            const qsizetype next = text.indexOf(QString("Voce%1").arg(i, 4, 10, QChar('0')), at);
+            QVERIFY(next > at);
+            at = next;
+        }
+        QCOMPARE(text.count("[DATE] & Co."), count);
+        const QString footer = "Stampa eseguita in data " + QDate::currentDate().toString("dd/MM/yyyy");
+        QVERIFY(text.indexOf(footer) > at);
+        if (count == 0)
+            QCOMPARE(text.simplified(), title + " " + footer);
+        else
+            QVERIFY(text.count(QLatin1Char('\f')) >= 3);
+    }
+};
+
+QTEST_MAIN(TestSearch)
+#include "tst_search.moc"
