@@ -82,6 +82,15 @@ void drawGlobe(QPainter& p, const QRectF& r)
     p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
 }
 
+// The power symbol: the fonts on the machine lack its character.
+void drawPower(QPainter& p, const QRectF& r)
+{
+    p.setPen(QPen(Qt::white, r.width() / 8, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(r.adjusted(r.width() * 0.05, r.height() * 0.1, -r.width() * 0.05, 0), 120 * 16, 300 * 16);
+    p.drawLine(QPointF(r.center().x(), r.top() - r.height() * 0.05), QPointF(r.center().x(), r.center().y()));
+}
+
 void drawPadlock(QPainter& p, const QRectF& r)
 {
     p.setPen(QPen(Qt::white, r.width() / 10));
@@ -121,6 +130,8 @@ QPixmap Artwork::icon(Icon which, int size)
     const QRectF inner = face.adjusted(size * 0.22, size * 0.22, -size * 0.22, -size * 0.22);
     if (which == Icon::Globe) {
         drawGlobe(p, inner);
+    } else if (which == Icon::Exit) {
+        drawPower(p, inner);
     } else if (which == Icon::Padlock) {
         drawPadlock(p, inner);
     } else if (which == Icon::Folder) {

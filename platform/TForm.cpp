@@ -42,6 +42,9 @@ void TForm::showEvent(QShowEvent* event)
     if (!event->spontaneous()) {
         switch (m_placement) {
         case Placement::Maximised:
+            // The geometry too, for desktops without a window manager to honour the state.
+            if (QScreen* screen = QGuiApplication::primaryScreen())
+                setGeometry(screen->availableGeometry());
             setWindowState(windowState() | Qt::WindowMaximized);
             break;
         case Placement::CentredOnScreen:

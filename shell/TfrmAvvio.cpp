@@ -98,6 +98,7 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(owner)
     grid->setContentsMargins(18, 14, 18, 14);
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(10);
+    grid->setColumnStretch(1, 1);
     grid->addWidget(imgInfo, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
     grid->addWidget(titNomeArchivio, 0, 1);
     grid->addWidget(imgGuida, 0, 2, Qt::AlignRight | Qt::AlignVCenter);

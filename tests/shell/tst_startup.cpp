@@ -1,12 +1,17 @@
 // Program start: the twenty-six windows in their fixed order, only the password window shown,
 // and the process-wide formats set by the start-up.
 #include "platform/Platform.h"
+#include "platform/TIniFile.h"
+#include "shell/HelpTexts.h"
+#include "shell/TCrypt.h"
 #include "shell/Globals.h"
 #include "shell/TfrmPassword.h"
 #include "tests/common/TestSupport.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QFile>
+#include <QRegularExpression>
 #include <QtTest>
 
 class TestStartup : public QObject
@@ -43,6 +48,27 @@ private slots:
         QCOMPARE(Formats::shortDateFormat(), QStringLiteral("dd/MM/yyyy"));
         QCOMPARE(Formats::decimalSeparator(), QLatin1Char(','));
         QCOMPARE(Formats::dateText(QDate(2024, 3, 7)), QStringLiteral("07/03/2024"));
+    }
+
+    // The build's program folder: the password file holds the default password exactly as the
+    // change-password window would store it, and the help document is a multi-page PDF.
+    void shippedProgramFolder()
+    {
+        const QString folder = QStringLiteral(FALDORIA_PROGRAM_DIR "/");
+        QFile password(folder + QStringLiteral("unins000.dll"));
+        QVERIFY(password.open(QIODevice::ReadOnly));
+        const QString scrambled = TCrypt::Encripta(QStringLiteral("MANDARINOVERDE"));
+        QCOMPARE(password.readAll(), "\xEF\xBB\xBF[Accesso]\nValore=" + scrambled.toLatin1() + "\n\n");
+        QCOMPARE(TCrypt::Desencripta(TIniFile(password.fileName()).ReadString("accesso", "VALORE")),
+                 QStringLiteral("MANDARINOVERDE"));
+
+        QFile guida(folder + QStringLiteral("Guida.pdf"));
+        QVERIFY(guida.open(QIODevice::ReadOnly));
+        const QByteArray pdf = guida.readAll();
+        QVERIFY(pdf.startsWith("%PDF-"));
+        const qsizetype pages = QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type /Page\\b(?!s)")));
+        // A title page and at least one page per topic.
+        QVERIFY2(pages > HelpTexts::all().size(), qPrintable(QString::number(pages)));
     }
 };
 
