@@ -63,6 +63,7 @@ TfrmImpostaCampi::TfrmImpostaCampi(QWidget* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("frmImpostaCampi"));
     setWindowTitle(QStringLiteral(" Faldoria - Imposta campi di testo"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setPlacement(Placement::Maximised);
     buildWindow();
     FormCreate();
@@ -83,6 +84,7 @@ void TfrmImpostaCampi::buildWindow()
     title->setAlignment(Qt::AlignCenter);
 
     titNomeArchivio = Ui::titleBand(QStringLiteral("titNomeArchivio"), this);
+    titNomeArchivio->setTextFormat(Qt::PlainText); // the name as stored, never as markup
 
     // The very field area of the record card, at the card's margins, so every title shows here
     // exactly as it will there.

@@ -316,6 +316,15 @@ void TestImpostaAvvio::settingsFileError()
     QCOMPARE(logoPicture().size(), QSize(2, 2));
     QVERIFY(!QFile::exists(logoPath));
     QVERIFY(!QFile::exists(f.path(QStringLiteral("Logo.bmp"))));
+
+    // Showing again reports the error too and does not reload the picture; the boxes keep the
+    // typed text only when the file could not even be read.
+    frmImpostaAvvio->hide();
+    frmImpostaAvvio->show();
+    QCOMPARE(rec.messages.size(), 2);
+    QCOMPARE(rec.messages.last().kind, Msg::Kind::Plain);
+    QCOMPARE(txtNome()->text(), folderMissing ? QString() : QStringLiteral("  Nome scritto  "));
+    QCOMPARE(logoPicture().size(), QSize(2, 2));
 }
 
 void TestImpostaAvvio::startScreenShowsNewValues()

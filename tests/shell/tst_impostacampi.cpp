@@ -273,6 +273,14 @@ void TestImpostaCampi::settingsFileError()
     QVERIFY(frmImpostaCampi->isVisible());
     QCOMPARE(box(1)->text(), QStringLiteral("Cognome"));
     QVERIFY(!QFileInfo(f.path(kIni)).isFile());
+
+    // Showing again reports the error too; the boxes keep the typed text only when the file
+    // could not even be read.
+    frmImpostaCampi->hide();
+    frmImpostaCampi->show();
+    QCOMPARE(rec.messages.size(), 2);
+    QCOMPARE(rec.messages.last().kind, Msg::Kind::Plain);
+    QCOMPARE(box(1)->text(), folderMissing ? QString() : QStringLiteral("Cognome"));
 }
 
 void TestImpostaCampi::recordCardShowsNewTitles()
