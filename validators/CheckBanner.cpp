@@ -21,11 +21,14 @@ void drawTaxCode(QPainter& p, const QRectF& r)
 {
     const QRectF c = r.adjusted(0, r.height() * 0.15, 0, -r.height() * 0.15);
     card(p, c, QColor(120, 170, 230));
-    const QRectF face(c.left() + c.width() * 0.08, c.top() + c.height() * 0.18, c.width() * 0.32, c.height() * 0.64);
+    const QRectF face(c.left() + c.width() * 0.08, c.top() + c.height() * 0.18, c.width() * 0.32,
+                      c.height() * 0.64);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 220));
-    p.drawEllipse(QRectF(face.center().x() - face.width() * 0.25, face.top(), face.width() * 0.5, face.width() * 0.5));
-    p.drawChord(QRectF(face.left(), face.top() + face.height() * 0.55, face.width(), face.height() * 0.9), 0, 180 * 16);
+    p.drawEllipse(
+        QRectF(face.center().x() - face.width() * 0.25, face.top(), face.width() * 0.5, face.width() * 0.5));
+    p.drawChord(QRectF(face.left(), face.top() + face.height() * 0.55, face.width(), face.height() * 0.9), 0,
+                180 * 16);
     p.setPen(QPen(QColor(255, 255, 255, 230), c.height() * 0.07, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 3; ++i) {
         const qreal y = c.top() + c.height() * (0.3 + 0.2 * i);
@@ -72,8 +75,8 @@ void drawCards(QPainter& p, const QRectF& r)
     }
     const QRectF last(QPointF(r.left() + 0.2 * r.width(), r.top() + 0.44 * r.height()), size);
     p.setBrush(QColor(230, 195, 80));
-    p.drawRoundedRect(QRectF(last.left() + last.width() * 0.1, last.top() + last.height() * 0.5, last.width() * 0.2,
-                             last.height() * 0.3),
+    p.drawRoundedRect(QRectF(last.left() + last.width() * 0.1, last.top() + last.height() * 0.5,
+                             last.width() * 0.2, last.height() * 0.3),
                       2, 2);
 }
 

@@ -27,8 +27,8 @@ CheckAnswer answerCodFisc(const QString& boxText)
     // Upper-cased but not trimmed: blanks inside or at the ends count towards the length.
     const QString code = Text::upper(boxText);
     if (code.size() != 16)
-        return {K::Warning, u8("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."),
-                true};
+        return {K::Warning,
+                u8("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."), true};
     if (Checks::CheckCF(code))
         return {K::Information, u8("Il codice fiscale digitato è VALIDO.")};
     return {K::Warning, u8("Attenzione: il codice fiscale digitato è ERRATO.")};
@@ -38,10 +38,12 @@ CheckAnswer answerPartitaIva(const QString& boxText)
 {
     const QString number = Text::upper(boxText);
     if (number.size() != 11)
-        return {K::Warning, u8("Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."), true};
+        return {K::Warning, u8("Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."),
+                true};
     if (!Checks::CheckPIVA(number))
-        return {K::Warning, u8("Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\nNon è quindi "
-                               "possibile fornire informazioni relative all'Ufficio IVA che lo ha rilasciato.")};
+        return {K::Warning,
+                u8("Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\nNon è quindi "
+                   "possibile fornire informazioni relative all'Ufficio IVA che lo ha rilasciato.")};
     const QString ufficio = Checks::nomeUfficioIva(Checks::MidStr(boxText, 8, 3));
     return {K::Information, u8("Il numero di partita IVA digitato risulta VALIDO.\r\n\r\nE' stato rilasciato "
                                "dall'Ufficio IVA del Comune di ") +
@@ -53,7 +55,8 @@ CheckAnswer answerCarta(const QString& boxText)
     const QString number = Text::trim(boxText);
     if (number.isEmpty())
         return {K::Warning,
-                u8("Attenzione: immettere il numero di carta di credito prima di premere il pulsante di controllo."),
+                u8("Attenzione: immettere il numero di carta di credito prima di premere il pulsante di "
+                   "controllo."),
                 true};
     // The check reads the untrimmed text; the prefix and the message use the trimmed one.
     const QString tipo = Checks::tipoCarta(Checks::Vc(boxText), Checks::LeftStr(number, 2));
@@ -69,7 +72,8 @@ CheckAnswer answerIban(const QString& boxText)
 {
     const QString iban = Text::trim(boxText);
     if (iban.size() != 27)
-        return {K::Warning, u8("Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."), true};
+        return {K::Warning, u8("Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."),
+                true};
     if (Checks::CheckIBAN(iban))
         return {K::Information, u8("L'IBAN digitato è VALIDO.")};
     return {K::Warning, u8("Attenzione: l'IBAN digitato è ERRATO!")};
@@ -150,8 +154,8 @@ CheckDialog::CheckDialog(QWidget* owner, const CheckDialogRow& row) : TForm(owne
     auto* shpContainer = new QFrame(panContainer);
     shpContainer->setObjectName(QStringLiteral("shpContainer"));
     shpContainer->setGeometry(0, 0, pw, ph);
-    shpContainer->setStyleSheet(
-        QStringLiteral("#shpContainer { background: #ececef; border: 1px solid #c4c4cc; border-radius: 8px; }"));
+    shpContainer->setStyleSheet(QStringLiteral(
+        "#shpContainer { background: #ececef; border: 1px solid #c4c4cc; border-radius: 8px; }"));
     shpContainer->lower();
 
     setTabOrder(m_box, m_btnControlla);

@@ -23,16 +23,16 @@ struct CheckDialogRow
 {
     enum class Picture { TaxCode, Emblem, Cards, Bank };
 
-    const char* formName;   // object name of the window
-    const char* caption;    // window caption (UTF-8)
-    const char* label;      // lblTitolo
-    const char* boxName;    // the edit box
-    int maxLength;          // typing limit of the box
-    bool digitsOnly;        // key filter on key press
+    const char* formName;    // object name of the window
+    const char* caption;     // window caption (UTF-8)
+    const char* label;       // lblTitolo
+    const char* boxName;     // the edit box
+    int maxLength;           // typing limit of the box
+    bool digitsOnly;         // key filter on key press
     bool normaliseOnRelease; // trimmed, upper-cased after every key release
-    const char* heading;    // banner heading
-    Picture picture;        // banner icon
-    QSize size;             // client size of the window
+    const char* heading;     // banner heading
+    Picture picture;         // banner icon
+    QSize size;              // client size of the window
     CheckAnswer (*answer)(const QString& boxText);
 };
 

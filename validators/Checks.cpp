@@ -12,6 +12,7 @@ namespace {
 
 // Tax code conversion tables, indexed by character code minus '0': the digits, the seven
 // characters ':' to '@' (which count 0), then the letters A to Z.
+// clang-format off
 constexpr std::array<std::uint8_t, 43> kDispari = {
     1,  0,  5,  7,  9,  13, 15, 17, 19, 21,                                     // 0..9
     0,  0,  0,  0,  0,  0,  0,                                                  // : ; < = > ? @
@@ -52,6 +53,7 @@ constexpr Checks::UfficioIva kUffici[] = {
     {"101", "Bologna 2"}, {"102", "Napoli 2"}, {"120", "Bologna 2"}, {"121", "Napoli 2"},
 };
 static_assert(std::size(kUffici) == 104);
+// clang-format on
 
 bool isDigit(QChar c)
 {

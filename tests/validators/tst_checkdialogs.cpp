@@ -14,8 +14,7 @@
 namespace {
 
 // How a caller opens each dialog: a fresh instance, the box preset by its name, shown modally.
-template <class Form>
-void open(const char* box, const QString& preset)
+template <class Form> void open(const char* box, const QString& preset)
 {
     TForm::showModal<Form>(nullptr, [&](Form& f) { f.template findChild<QLineEdit*>(box)->setText(preset); });
 }
@@ -37,26 +36,30 @@ Dialog dialog(const QString& name)
     return {"txtIban", open<TfrmIban>};
 }
 
-const QString kCfLength = QString::fromUtf8("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.");
+const QString kCfLength =
+    QString::fromUtf8("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.");
 const QString kCfValid = QString::fromUtf8("Il codice fiscale digitato è VALIDO.");
 const QString kCfWrong = QString::fromUtf8("Attenzione: il codice fiscale digitato è ERRATO.");
-const QString kIvaLength = QString::fromUtf8("Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.");
-const QString kIvaValid = QString::fromUtf8(
-    "Il numero di partita IVA digitato risulta VALIDO.\r\n\r\nE' stato rilasciato dall'Ufficio IVA del Comune di ");
-const QString kIvaWrong = QString::fromUtf8(
-    "Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\nNon è quindi possibile fornire informazioni "
-    "relative all'Ufficio IVA che lo ha rilasciato.");
+const QString kIvaLength =
+    QString::fromUtf8("Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.");
+const QString kIvaValid = QString::fromUtf8("Il numero di partita IVA digitato risulta VALIDO.\r\n\r\nE' "
+                                            "stato rilasciato dall'Ufficio IVA del Comune di ");
+const QString kIvaWrong = QString::fromUtf8("Attenzione: il numero di partita IVA digitato risulta "
+                                            "ERRATO!\r\n\r\nNon è quindi possibile fornire informazioni "
+                                            "relative all'Ufficio IVA che lo ha rilasciato.");
 const QString kCartaEmpty = QString::fromUtf8(
     "Attenzione: immettere il numero di carta di credito prima di premere il pulsante di controllo.");
-const QString kCartaWrong = QString::fromUtf8(
-    "Attenzione: il numero digitato risulta ERRATO!\r\n\r\nNon è quindi possibile fornire informazioni relative al "
-    "tipo di carta di credito.");
+const QString kCartaWrong = QString::fromUtf8("Attenzione: il numero digitato risulta ERRATO!\r\n\r\nNon è "
+                                              "quindi possibile fornire informazioni relative al "
+                                              "tipo di carta di credito.");
 QString cartaValid(const QString& number, const QString& type)
 {
     return QString::fromUtf8("Il numero di carta di credito ") + number +
-           QString::fromUtf8(" risulta valido.\r\n\r\nLa carta di credito è del tipo ") + type + QLatin1Char('.');
+           QString::fromUtf8(" risulta valido.\r\n\r\nLa carta di credito è del tipo ") + type +
+           QLatin1Char('.');
 }
-const QString kIbanLength = QString::fromUtf8("Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici.");
+const QString kIbanLength =
+    QString::fromUtf8("Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici.");
 const QString kIbanValid = QString::fromUtf8("L'IBAN digitato è VALIDO.");
 const QString kIbanWrong = QString::fromUtf8("Attenzione: l'IBAN digitato è ERRATO!");
 
@@ -80,6 +83,7 @@ private slots:
 
 void TestCheckDialogs::check_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("preset");
     QTest::addColumn<int>("kind");
@@ -149,6 +153,7 @@ void TestCheckDialogs::check_data()
     QTest::newRow("iban IBAN and blank in front")
         << "iban" << "IBAN IT60X0542811101000000123456" << W << kIbanLength << true;
     QTest::newRow("iban empty") << "iban" << "" << W << kIbanLength << true;
+    // clang-format on
 }
 
 // Opens the dialog as a caller does, presses Enter in the box, then Enter on "Controlla".
@@ -188,6 +193,7 @@ void TestCheckDialogs::check()
 
 void TestCheckDialogs::typing_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("preset");
     QTest::addColumn<QString>("typed"); // \b is Backspace
@@ -208,6 +214,7 @@ void TestCheckDialogs::typing_data()
     QTest::newRow("card stops at 30") << "carta" << "" << QString(35, QLatin1Char('1')) << QString(30, QLatin1Char('1'));
     QTest::newRow("iban upper-cased and trimmed") << "iban" << "" << "it60 x" << "IT60X";
     QTest::newRow("iban stops at 27") << "iban" << "" << QString(30, QLatin1Char('A')) << QString(27, QLatin1Char('A'));
+    // clang-format on
 }
 
 void TestCheckDialogs::typing()
@@ -234,6 +241,7 @@ void TestCheckDialogs::typing()
 
 void TestCheckDialogs::looksAndCloses_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("label");
@@ -244,6 +252,7 @@ void TestCheckDialogs::looksAndCloses_data()
     QTest::newRow("carta") << "carta" << " Controllo carta di credito"
                            << "Immettere il numero di carta di credito e premere il pulsante di controllo.";
     QTest::newRow("iban") << "iban" << " Controllo IBAN" << "Immettere l'IBAN e premere il pulsante di controllo.";
+    // clang-format on
 }
 
 // Caption, label and components; "Chiudi" closes without a message.

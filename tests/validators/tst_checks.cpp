@@ -31,6 +31,7 @@ private slots:
 
 void TestChecks::checkCF_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("code");
     QTest::addColumn<bool>("valid");
     QTest::newRow("published example") << "RSSMRA85T10A562S" << true;
@@ -47,6 +48,7 @@ void TestChecks::checkCF_data()
     QTest::newRow("hyphen inside") << "RSSMRA85-10A562S" << false;
     QTest::newRow("accented letter") << QString::fromUtf8("RSSMRÀ85T10A562S") << false;
     QTest::newRow("code above Z") << "RSSMRA85T10A562[" << false;
+    // clang-format on
 }
 
 void TestChecks::checkCF()
@@ -58,10 +60,12 @@ void TestChecks::checkCF()
 
 void TestChecks::checkCFOtherLengthAbortsQuietly_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("code");
     QTest::newRow("empty") << "";
     QTest::newRow("15") << "RSSMRA85T10A562";
     QTest::newRow("17") << "RSSMRA85T10A562SX";
+    // clang-format on
 }
 
 void TestChecks::checkCFOtherLengthAbortsQuietly()
@@ -72,6 +76,7 @@ void TestChecks::checkCFOtherLengthAbortsQuietly()
 
 void TestChecks::checkPIVA_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("number");
     QTest::addColumn<bool>("valid");
     QTest::newRow("published number") << "00488410010" << true;
@@ -87,6 +92,7 @@ void TestChecks::checkPIVA_data()
     QTest::newRow("blank") << "0074311 157" << false;
     QTest::newRow("hyphen") << "0074311-157" << false;
     QTest::newRow("non-ASCII digit") << QString::fromUtf8("0074311015٧") << false;
+    // clang-format on
 }
 
 void TestChecks::checkPIVA()
@@ -98,6 +104,7 @@ void TestChecks::checkPIVA()
 
 void TestChecks::ufficioIva_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("office");
     QTest::newRow("first") << "001" << "Torino";
@@ -110,6 +117,7 @@ void TestChecks::ufficioIva_data()
     QTest::newRow("119 not held") << "119" << "";
     QTest::newRow("122 not held") << "122" << "";
     QTest::newRow("compared as text") << "1" << "";
+    // clang-format on
 }
 
 void TestChecks::ufficioIva()
@@ -144,6 +152,7 @@ void TestChecks::midAndLeft()
 
 void TestChecks::cardNumber_data()
 {
+    // clang-format off
     // number as the box holds it; Vc result; type named for it (empty: none)
     QTest::addColumn<QString>("number");
     QTest::addColumn<int>("vc");
@@ -179,6 +188,7 @@ void TestChecks::cardNumber_data()
     QTest::newRow("blanks push digits past the 20th") << "4111 1111 1111 1111 0" << 2 << "Visa";
     QTest::newRow("20 digits, 21st would spoil it") << "41111111111111110000" "7" << 2 << "Visa";
     QTest::newRow("leading blanks count towards 20") << "     4111111111111111" << 0 << "";
+    // clang-format on
 }
 
 void TestChecks::cardNumber()
@@ -201,6 +211,7 @@ void TestChecks::changeAlpha()
 
 void TestChecks::calculateDigits_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("remainder");
     QTest::newRow("Italian IBAN") << "IT60X0542811101000000123456" << 1;
@@ -218,6 +229,7 @@ void TestChecks::calculateDigits_data()
     QTest::newRow("hyphen") << "IT60X0542811101000000-12345" << 0;
     QTest::newRow("accented letter") << QString::fromUtf8("IT60X054281110100000012345È") << 0;
     QTest::newRow("plus sign") << "+T60X0542811101000000123456" << 0;
+    // clang-format on
 }
 
 void TestChecks::calculateDigits()
@@ -229,6 +241,7 @@ void TestChecks::calculateDigits()
 
 void TestChecks::checkIBAN_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("iban");
     QTest::addColumn<bool>("valid");
     QTest::newRow("Italian") << "IT60X0542811101000000123456" << true;
@@ -242,6 +255,7 @@ void TestChecks::checkIBAN_data()
     QTest::newRow("IBAN in front") << "IBAN IT60X0542811101000000123456" << true;
     QTest::newRow("hyphen") << "IT60-X054-2811-1010-0000-0123-456" << false;
     QTest::newRow("empty") << "" << false;
+    // clang-format on
 }
 
 void TestChecks::checkIBAN()
