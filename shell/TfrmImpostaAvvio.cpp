@@ -35,10 +35,11 @@ QLineEdit* bandBox(const QString& objectName, QWidget* parent, int pointSize, bo
     box->setObjectName(objectName);
     box->setFont(QFont(QStringLiteral("Arial"), pointSize, bold ? QFont::Bold : QFont::Normal, italic));
     box->setAlignment(Qt::AlignCenter);
-    box->setStyleSheet(QStringLiteral("#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2b4f8c, "
-                                      "stop:1 #16315e); color: #f4f7ff; padding: 6px; border: 1px solid #0d1f3f; "
-                                      "border-radius: 4px; selection-background-color: #4a78c2; }")
-                           .arg(objectName));
+    box->setStyleSheet(
+        QStringLiteral("#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2b4f8c, "
+                       "stop:1 #16315e); color: #f4f7ff; padding: 6px; border: 1px solid #0d1f3f; "
+                       "border-radius: 4px; selection-background-color: #4a78c2; }")
+            .arg(objectName));
     box->setFixedHeight(QFontMetrics(box->font()).height() + 22);
     return box;
 }
@@ -59,7 +60,8 @@ TfrmImpostaAvvio::TfrmImpostaAvvio(QWidget* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("frmImpostaAvvio"));
     setWindowTitle(QStringLiteral(" Faldoria - Imposta schermata di avvio"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
     setPlacement(Placement::Maximised);
     buildWindow();
     FormCreate();
@@ -96,10 +98,10 @@ void TfrmImpostaAvvio::buildWindow()
     recComandi->setObjectName(QStringLiteral("recComandi"));
     recComandi->setStyleSheet(QStringLiteral("#recComandi { background: rgba(255, 255, 255, 190); "
                                              "border: 1px solid #9bb6d8; border-radius: 8px; }"));
-    btnCancLogo =
-        new PictureCommand(Artwork::icon(Artwork::Icon::Eraser, 48), recComandi, QStringLiteral("btnCancLogo"));
-    btnRipristina =
-        new PictureCommand(Artwork::icon(Artwork::Icon::Restore, 48), recComandi, QStringLiteral("btnRipristina"));
+    btnCancLogo = new PictureCommand(Artwork::icon(Artwork::Icon::Eraser, 48), recComandi,
+                                     QStringLiteral("btnCancLogo"));
+    btnRipristina = new PictureCommand(Artwork::icon(Artwork::Icon::Restore, 48), recComandi,
+                                       QStringLiteral("btnRipristina"));
     auto* commands = new QVBoxLayout(recComandi);
     commands->setContentsMargins(8, 8, 8, 8);
     commands->setSpacing(12);
@@ -123,7 +125,8 @@ void TfrmImpostaAvvio::buildWindow()
     panInfo->setObjectName(QStringLiteral("panInfo"));
     panInfo->setFont(QFont(QStringLiteral("Arial"), 11));
     panInfo->setFixedHeight(28);
-    panInfo->setStyleSheet(QStringLiteral("#panInfo { background: #1f4e9c; color: #ffffff; padding-left: 10px; }"));
+    panInfo->setStyleSheet(
+        QStringLiteral("#panInfo { background: #1f4e9c; color: #ffffff; padding-left: 10px; }"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnSfoglia);
@@ -169,20 +172,22 @@ void TfrmImpostaAvvio::buildWindow()
         QString text;
     };
     auto* hints = new Ui::HintLine(panInfo, this);
-    for (const Hint& h : {Hint{btnSfoglia, QStringLiteral("Carica l'immagine da mostrare nella schermata di avvio.")},
-                          Hint{btnCancLogo, QStringLiteral("Cancella immagine.")},
-                          Hint{btnRipristina, QStringLiteral("Ripristina immagine di default.")},
-                          Hint{btnAnnulla, QStringLiteral("Esci senza salvare le impostazioni.")},
-                          Hint{btnApplica, QStringLiteral("Applica le impostazioni e chiudi questa schermata.")}})
+    for (const Hint& h :
+         {Hint{btnSfoglia, QStringLiteral("Carica l'immagine da mostrare nella schermata di avvio.")},
+          Hint{btnCancLogo, QStringLiteral("Cancella immagine.")},
+          Hint{btnRipristina, QStringLiteral("Ripristina immagine di default.")},
+          Hint{btnAnnulla, QStringLiteral("Esci senza salvare le impostazioni.")},
+          Hint{btnApplica, QStringLiteral("Applica le impostazioni e chiudi questa schermata.")}})
         hints->add(h.control, h.text);
-    for (QWidget* background : {static_cast<QWidget*>(this), static_cast<QWidget*>(title),
-                                static_cast<QWidget*>(pnlImposta), static_cast<QWidget*>(recComandi),
-                                static_cast<QWidget*>(imgLogo), static_cast<QWidget*>(panInfo)})
+    for (QWidget* background :
+         {static_cast<QWidget*>(this), static_cast<QWidget*>(title), static_cast<QWidget*>(pnlImposta),
+          static_cast<QWidget*>(recComandi), static_cast<QWidget*>(imgLogo), static_cast<QWidget*>(panInfo)})
         hints->clearOver(background);
 
     connect(btnSfoglia, &QPushButton::clicked, this, guarded(this, &TfrmImpostaAvvio::btnSfogliaClick));
     connect(btnCancLogo, &PictureCommand::clicked, this, guarded(this, &TfrmImpostaAvvio::btnCancLogoClick));
-    connect(btnRipristina, &PictureCommand::clicked, this, guarded(this, &TfrmImpostaAvvio::btnRipristinaClick));
+    connect(btnRipristina, &PictureCommand::clicked, this,
+            guarded(this, &TfrmImpostaAvvio::btnRipristinaClick));
     connect(btnAnnulla, &QPushButton::clicked, this, guarded(this, &TfrmImpostaAvvio::btnAnnullaClick));
     connect(btnApplica, &QPushButton::clicked, this, guarded(this, &TfrmImpostaAvvio::btnApplicaClick));
 }

@@ -37,12 +37,16 @@ struct Instruction
 
 // There is no instruction 02.
 const Instruction kInstructions[] = {
-    {"lblIstr01", "Immettere in ciascuna casella il titolo che si vuole assegnare al campo di testo corrispondente. "
-                  "Il primo campo è a compilazione obbligatoria."},
-    {"lblIstr03", "La lunghezza massima di ciascun titolo è quella visibile nell'etichetta sopra la relativa casella."},
-    {"lblIstr04", "Dopo aver indicato i titoli dei campi di testo, fare clic sul pulsante Applica e chiudi per "
-                  "salvare le impostazioni."},
-    {"lblIstr05", "Per chiudere questa finestra senza salvare i cambiamenti, fare clic sul pulsante Annulla."},
+    {"lblIstr01",
+     "Immettere in ciascuna casella il titolo che si vuole assegnare al campo di testo corrispondente. "
+     "Il primo campo è a compilazione obbligatoria."},
+    {"lblIstr03",
+     "La lunghezza massima di ciascun titolo è quella visibile nell'etichetta sopra la relativa casella."},
+    {"lblIstr04",
+     "Dopo aver indicato i titoli dei campi di testo, fare clic sul pulsante Applica e chiudi per "
+     "salvare le impostazioni."},
+    {"lblIstr05",
+     "Per chiudere questa finestra senza salvare i cambiamenti, fare clic sul pulsante Annulla."},
     {"lblIstr06", "Il nome dell'archivio va invece assegnato nell'ambiente Imposta schermata di avvio."},
     {"lblIstr07", "Importante: i primi 6 (sei) campi di testo costituiranno filtro di ricerca."},
 };
@@ -63,7 +67,8 @@ TfrmImpostaCampi::TfrmImpostaCampi(QWidget* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("frmImpostaCampi"));
     setWindowTitle(QStringLiteral(" Faldoria - Imposta campi di testo"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
     setPlacement(Placement::Maximised);
     buildWindow();
     FormCreate();
@@ -103,8 +108,8 @@ void TfrmImpostaCampi::buildWindow()
         auto* label = new QLabel(QString::fromUtf8(i.text), this);
         label->setObjectName(QString::fromLatin1(i.name));
         label->setWordWrap(true);
-        label->setFont(QFont(QStringLiteral("Arial"), 11, i.name == std::string_view("lblIstr07") ? QFont::Bold
-                                                                                                  : QFont::Normal));
+        label->setFont(QFont(QStringLiteral("Arial"), 11,
+                             i.name == std::string_view("lblIstr07") ? QFont::Bold : QFont::Normal));
         instructions->addWidget(label);
     }
 
@@ -115,7 +120,8 @@ void TfrmImpostaCampi::buildWindow()
     panInfo->setObjectName(QStringLiteral("panInfo"));
     panInfo->setFont(QFont(QStringLiteral("Arial"), 11));
     panInfo->setFixedHeight(28);
-    panInfo->setStyleSheet(QStringLiteral("#panInfo { background: #1f4e9c; color: #ffffff; padding-left: 10px; }"));
+    panInfo->setStyleSheet(
+        QStringLiteral("#panInfo { background: #1f4e9c; color: #ffffff; padding-left: 10px; }"));
 
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(instructions, 1);
@@ -143,9 +149,10 @@ void TfrmImpostaCampi::buildWindow()
     auto* hints = new Ui::HintLine(panInfo, this);
     hints->add(btnApplica, QStringLiteral("Applica le impostazioni e chiudi questa schermata."));
     hints->add(btnAnnulla, QStringLiteral("Esci senza salvare le impostazioni."));
-    for (QWidget* background : {static_cast<QWidget*>(this), static_cast<QWidget*>(title),
-                                static_cast<QWidget*>(titNomeArchivio), m_campi.widget, static_cast<QWidget*>(m_campi.photoFrame),
-                                static_cast<QWidget*>(m_campi.imgFoto), static_cast<QWidget*>(panInfo)})
+    for (QWidget* background :
+         {static_cast<QWidget*>(this), static_cast<QWidget*>(title), static_cast<QWidget*>(titNomeArchivio),
+          m_campi.widget, static_cast<QWidget*>(m_campi.photoFrame), static_cast<QWidget*>(m_campi.imgFoto),
+          static_cast<QWidget*>(panInfo)})
         hints->clearOver(background);
 
     connect(btnAnnulla, &QPushButton::clicked, this, guarded(this, &TfrmImpostaCampi::btnAnnullaClick));

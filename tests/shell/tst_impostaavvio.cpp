@@ -22,8 +22,7 @@ const QString kData = QStringLiteral(FALDORIA_TEST_DATA);
 const QString kWarning =
     QStringLiteral("Attenzione: per salvare le impostazioni è necessario indicare il nome del database.");
 
-template <class T = QWidget>
-T* control(const char* name)
+template <class T = QWidget> T* control(const char* name)
 {
     auto* w = frmImpostaAvvio->findChild<T*>(QString::fromLatin1(name));
     if (!w)
@@ -31,9 +30,18 @@ T* control(const char* name)
     return w;
 }
 
-QLineEdit* txtNome() { return control<QLineEdit>("txtNomeArchivio"); }
-QLineEdit* txtSotto() { return control<QLineEdit>("txtSottotitolo"); }
-QImage logoPicture() { return control<PictureBox>("imgLogo")->picture().toImage(); }
+QLineEdit* txtNome()
+{
+    return control<QLineEdit>("txtNomeArchivio");
+}
+QLineEdit* txtSotto()
+{
+    return control<QLineEdit>("txtSottotitolo");
+}
+QImage logoPicture()
+{
+    return control<PictureBox>("imgLogo")->picture().toImage();
+}
 
 void click(const char* name)
 {
@@ -55,7 +63,10 @@ QString makePicture(const ProgramFolderFixture& f, const QString& name, const QS
     return f.path(name);
 }
 
-QImage same(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+QImage same(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
 
 } // namespace
 
@@ -125,12 +136,18 @@ void TestImpostaAvvio::applyWritesSettings_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("subtitle");
     QTest::addColumn<QString>("after");
-    QTest::newRow("new file, empty subtitle")
-        << "" << "Archivio Foto" << "" << "avvio-new-file.ini";
-    QTest::newRow("blanks trimmed, accents, '=' in value")
-        << "" << "  Collezione di Società\t" << " Dal 1987 = sempre  " << "avvio-trimmed-values.ini";
-    QTest::newRow("existing keys replaced in place, others kept")
-        << "avvio-existing-before.ini" << "Nuovo nome" << "Sottotitolo" << "avvio-existing-after.ini";
+    QTest::newRow("new file, empty subtitle") << ""
+                                              << "Archivio Foto"
+                                              << ""
+                                              << "avvio-new-file.ini";
+    QTest::newRow("blanks trimmed, accents, '=' in value") << ""
+                                                           << "  Collezione di Società\t"
+                                                           << " Dal 1987 = sempre  "
+                                                           << "avvio-trimmed-values.ini";
+    QTest::newRow("existing keys replaced in place, others kept") << "avvio-existing-before.ini"
+                                                                  << "Nuovo nome"
+                                                                  << "Sottotitolo"
+                                                                  << "avvio-existing-after.ini";
 }
 
 void TestImpostaAvvio::applyWritesSettings()
@@ -234,7 +251,8 @@ void TestImpostaAvvio::pictureCommands()
             click("btnSfoglia");
         }
     }
-    QCOMPARE(FileDialog::lastTitle(), QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap."));
+    QCOMPARE(FileDialog::lastTitle(),
+             QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap."));
     QCOMPARE(FileDialog::lastFilters(),
              QStringList({"Immagine JPEG (*.jpg *.jpeg)", "Immagine Bitmap (*.bmp)"}));
 
@@ -354,11 +372,16 @@ void TestImpostaAvvio::hints_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("btnSfoglia") << "btnSfoglia" << "Carica l'immagine da mostrare nella schermata di avvio.";
-    QTest::newRow("btnCancLogo") << "btnCancLogo" << "Cancella immagine.";
-    QTest::newRow("btnRipristina") << "btnRipristina" << "Ripristina immagine di default.";
-    QTest::newRow("btnAnnulla") << "btnAnnulla" << "Esci senza salvare le impostazioni.";
-    QTest::newRow("btnApplica") << "btnApplica" << "Applica le impostazioni e chiudi questa schermata.";
+    QTest::newRow("btnSfoglia") << "btnSfoglia"
+                                << "Carica l'immagine da mostrare nella schermata di avvio.";
+    QTest::newRow("btnCancLogo") << "btnCancLogo"
+                                 << "Cancella immagine.";
+    QTest::newRow("btnRipristina") << "btnRipristina"
+                                   << "Ripristina immagine di default.";
+    QTest::newRow("btnAnnulla") << "btnAnnulla"
+                                << "Esci senza salvare le impostazioni.";
+    QTest::newRow("btnApplica") << "btnApplica"
+                                << "Applica le impostazioni e chiudi questa schermata.";
 }
 
 void TestImpostaAvvio::hints()
@@ -366,8 +389,8 @@ void TestImpostaAvvio::hints()
     QFETCH(QString, control);
     QFETCH(QString, hint);
     auto move = [](QWidget* w) {
-        QMouseEvent ev(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
-                       Qt::NoModifier);
+        QMouseEvent ev(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w, &ev);
     };
     ProgramFolderFixture f;

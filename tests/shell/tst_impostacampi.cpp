@@ -21,11 +21,10 @@ namespace {
 
 const QString kData = QStringLiteral(FALDORIA_TEST_DATA);
 const QString kIni = QStringLiteral("Rivavoza.ini");
-const QString kWarning =
-    QStringLiteral("Attenzione: per salvare le impostazioni è necessario compilare il primo campo del database.");
+const QString kWarning = QStringLiteral(
+    "Attenzione: per salvare le impostazioni è necessario compilare il primo campo del database.");
 
-template <class T = QWidget>
-T* control(const QString& name, QWidget* window = nullptr)
+template <class T = QWidget> T* control(const QString& name, QWidget* window = nullptr)
 {
     auto* w = (window ? window : static_cast<QWidget*>(frmImpostaCampi))->findChild<T*>(name);
     if (!w)
@@ -37,10 +36,22 @@ QString nn(const char* prefix, int n)
 {
     return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n, 2, 10, QLatin1Char('0'));
 }
-QLineEdit* box(int n) { return control<QLineEdit>(nn("txtCampo", n)); }
-QLabel* title(int n) { return control<QLabel>(nn("titCampo", n)); }
-QFrame* frame(int n) { return control<QFrame>(nn("effCampo", n)); }
-void click(const char* name) { control<QPushButton>(QString::fromLatin1(name))->click(); }
+QLineEdit* box(int n)
+{
+    return control<QLineEdit>(nn("txtCampo", n));
+}
+QLabel* title(int n)
+{
+    return control<QLabel>(nn("titCampo", n));
+}
+QFrame* frame(int n)
+{
+    return control<QFrame>(nn("effCampo", n));
+}
+void click(const char* name)
+{
+    control<QPushButton>(QString::fromLatin1(name))->click();
+}
 
 void showActive()
 {
@@ -86,8 +97,12 @@ void TestImpostaCampi::showLoadsNameAndTitles_data()
     QTest::addColumn<QString>("file"); // "" = no Rivavoza.ini
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("titlePattern"); // "" = every title empty
-    QTest::newRow("new archive") << "" << "" << "";
-    QTest::newRow("fourteen titles") << "campi-settings.ini" << "Archivio di prova" << "Titolo %1";
+    QTest::newRow("new archive") << ""
+                                 << ""
+                                 << "";
+    QTest::newRow("fourteen titles") << "campi-settings.ini"
+                                     << "Archivio di prova"
+                                     << "Titolo %1";
 }
 
 void TestImpostaCampi::showLoadsNameAndTitles()
@@ -120,15 +135,28 @@ void TestImpostaCampi::showLoadsNameAndTitles()
 
 void TestImpostaCampi::applyWritesTitles_data()
 {
-    QTest::addColumn<QString>("before"); // fixture or "" for no file
+    QTest::addColumn<QString>("before");     // fixture or "" for no file
     QTest::addColumn<QStringList>("titles"); // typed into boxes 1.. (the rest left empty)
     QTest::addColumn<QString>("after");
     QTest::newRow("new file, first title only") << "" << QStringList{"Cognome"} << "campi-new-file.ini";
     QTest::newRow("existing section and keys kept in place")
         << "campi-existing-before.ini" << QStringList{"Primo", "", "Terzo"} << "campi-existing-after.ini";
     QTest::newRow("trimmed, '=' kept, long title whole")
-        << "" << QStringList{" Cognome e nome ", "Data = nascita\t", "  Città", "", "", "", "", "", "", "", "", "",
-                             "  ", QStringLiteral("Osservazioni ").repeated(25)}
+        << ""
+        << QStringList{" Cognome e nome ",
+                       "Data = nascita\t",
+                       "  Città",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "  ",
+                       QStringLiteral("Osservazioni ").repeated(25)}
         << "campi-trimmed-long.ini";
 }
 
@@ -298,14 +326,15 @@ void TestImpostaCampi::recordCardShowsNewTitles()
     card->show();
     for (int n = 1; n <= 14; ++n)
         QCOMPARE(control<QLabel>(nn("titCampo", n), card)->text(), QStringLiteral("Nuovo %1").arg(n));
-    QCOMPARE(control<QLabel>(QStringLiteral("titNomeArchivio"), card)->text(), QStringLiteral("Archivio di prova"));
+    QCOMPARE(control<QLabel>(QStringLiteral("titNomeArchivio"), card)->text(),
+             QStringLiteral("Archivio di prova"));
 }
 
 void TestImpostaCampi::hints()
 {
     auto move = [](QWidget* w) {
-        QMouseEvent ev(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
-                       Qt::NoModifier);
+        QMouseEvent ev(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w, &ev);
     };
     ProgramFolderFixture f;
@@ -317,8 +346,9 @@ void TestImpostaCampi::hints()
     for (const auto& [name, hint] : commands) {
         move(control(QString::fromLatin1(name)));
         QCOMPARE(panInfo->text(), hint);
-        for (QWidget* background : {static_cast<QWidget*>(frmImpostaCampi), control(QStringLiteral("imgFoto")),
-                                    control(QStringLiteral("titNomeArchivio"))}) {
+        for (QWidget* background :
+             {static_cast<QWidget*>(frmImpostaCampi), control(QStringLiteral("imgFoto")),
+              control(QStringLiteral("titNomeArchivio"))}) {
             move(control(QString::fromLatin1(name)));
             move(background);
             QCOMPARE(panInfo->text(), QString());
