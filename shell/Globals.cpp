@@ -1,31 +1,31 @@
 #include "shell/Globals.h"
 
-#include "shell/TfrmPassword.h"
-#include "shell/TfrmAvvio.h"
 #include "archive/TfrmAllegaCartella.h"
-#include "shell/TfrmCambiaPassword.h"
-#include "validators/TfrmCarta.h"
-#include "customers/TfrmClienti.h"
-#include "validators/TfrmCodFisc.h"
-#include "customers/TfrmExpClienti.h"
-#include "shell/TfrmGuida.h"
-#include "validators/TfrmIban.h"
-#include "shell/TfrmInfo.h"
-#include "validators/TfrmPartitaIva.h"
-#include "customers/TfrmRicontatta.h"
-#include "shell/TfrmSplash.h"
-#include "customers/TfrmTrovaClienti.h"
+#include "archive/TfrmAnteprimaPrev.h"
+#include "archive/TfrmCartella.h"
 #include "archive/TfrmDatabase.h"
 #include "archive/TfrmExpDatabase.h"
-#include "archive/TfrmAnteprimaPrev.h"
-#include "archive/TfrmStampaDatabase.h"
-#include "shell/TfrmImpostaCampi.h"
-#include "shell/TfrmMenuImpostazioni.h"
-#include "shell/TfrmImpostaAvvio.h"
 #include "archive/TfrmSegnalati.h"
+#include "archive/TfrmStampaDatabase.h"
 #include "archive/TfrmTrovaDatabase.h"
-#include "archive/TfrmCartella.h"
 #include "archive/TfrmZoom.h"
+#include "customers/TfrmClienti.h"
+#include "customers/TfrmExpClienti.h"
+#include "customers/TfrmRicontatta.h"
+#include "customers/TfrmTrovaClienti.h"
+#include "shell/TfrmAvvio.h"
+#include "shell/TfrmCambiaPassword.h"
+#include "shell/TfrmGuida.h"
+#include "shell/TfrmImpostaAvvio.h"
+#include "shell/TfrmImpostaCampi.h"
+#include "shell/TfrmInfo.h"
+#include "shell/TfrmMenuImpostazioni.h"
+#include "shell/TfrmPassword.h"
+#include "shell/TfrmSplash.h"
+#include "validators/TfrmCarta.h"
+#include "validators/TfrmCodFisc.h"
+#include "validators/TfrmIban.h"
+#include "validators/TfrmPartitaIva.h"
 
 #include <QApplication>
 
@@ -59,8 +59,7 @@ TfrmZoom* frmZoom = nullptr;
 namespace {
 QList<QWidget*> g_windows;
 
-template <class Form>
-Form* make()
+template <class Form> Form* make()
 {
     auto* form = new Form(nullptr);
     g_windows.append(form);

@@ -5,8 +5,7 @@
 
 // The link of the help, information and about windows: the text link and the picture beside it
 // share the window's lnkWebMouseDown / lnkWebMouseUp / lnkWebClick handlers.
-template <class Form>
-void wireLink(Form* form, TextLink* link, PictureCommand* picture)
+template <class Form> void wireLink(Form* form, TextLink* link, PictureCommand* picture)
 {
     QObject::connect(link, &TextLink::pressed, form, guarded(form, &Form::lnkWebMouseDown));
     QObject::connect(link, &TextLink::released, form, guarded(form, &Form::lnkWebMouseUp));

@@ -37,16 +37,23 @@ struct Command
 
 const Command kCommands[] = {
     {&TfrmAvvio::cmdImpostazioni, "cmdImpostazioni",
-     [] { return Artwork::commandPicture(QStringLiteral("Impostazioni"), Icon::Settings, {250, 76}); },
+     [] {
+         return Artwork::commandPicture(QStringLiteral("Impostazioni"), Icon::Settings, {250, 76});
+     },
      &TfrmAvvio::cmdImpostazioniClick},
     {&TfrmAvvio::cmdDatabase, "cmdDatabase",
-     [] { return Artwork::commandPicture(QStringLiteral("DATABASE"), Icon::Database, {250, 76}); },
+     [] {
+         return Artwork::commandPicture(QStringLiteral("DATABASE"), Icon::Database, {250, 76});
+     },
      &TfrmAvvio::cmdDatabaseClick},
     {&TfrmAvvio::cmdClienti, "cmdClienti",
-     [] { return Artwork::commandPicture(QStringLiteral("Anagrafica Clienti"), Icon::Customer, {250, 76}); },
+     [] {
+         return Artwork::commandPicture(QStringLiteral("Anagrafica Clienti"), Icon::Customer, {250, 76});
+     },
      &TfrmAvvio::cmdClientiClick},
     {&TfrmAvvio::imgInfo, "imgInfo", [] { return Artwork::icon(Icon::Info, 44); }, &TfrmAvvio::imgInfoClick},
-    {&TfrmAvvio::imgGuida, "imgGuida", [] { return Artwork::icon(Icon::Help, 44); }, &TfrmAvvio::imgGuidaClick},
+    {&TfrmAvvio::imgGuida, "imgGuida", [] { return Artwork::icon(Icon::Help, 44); },
+     &TfrmAvvio::imgGuidaClick},
     {&TfrmAvvio::imgCopyright, "imgCopyright", [] { return Artwork::icon(Icon::Copyright, 44); },
      &TfrmAvvio::imgCopyrightClick},
     {&TfrmAvvio::imgSitoWeb, "imgSitoWeb", [] { return Artwork::webLinkPicture(Maker::webAddressShown()); },
@@ -69,7 +76,8 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("frmAvvio"));
     setWindowTitle(QStringLiteral(" Faldoria"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
     setPlacement(Placement::Maximised);
     Ui::gradientBackground(this, QColor(150, 195, 240), Qt::white);
 
@@ -131,7 +139,8 @@ void TfrmAvvio::FormShow()
 {
     // A failure of the settings file goes to the guard and skips the picture.
     TIniFile ini(Platform::programFile(QStringLiteral("Rivavoza.ini")));
-    titNomeArchivio->setText(ini.ReadString(QStringLiteral("Database"), QStringLiteral("Nome Rivavoza"), QString()));
+    titNomeArchivio->setText(
+        ini.ReadString(QStringLiteral("Database"), QStringLiteral("Nome Rivavoza"), QString()));
     titSottotitolo->setText(
         ini.ReadString(QStringLiteral("Database"), QStringLiteral("Sottotitolo Rivavoza"), QString()));
     ini.release();

@@ -22,7 +22,8 @@ TfrmGuida::TfrmGuida(QWidget* owner) : TForm(owner)
 
     imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setPixmap(headingArtwork(QStringLiteral("Guida all'utilizzo del software"), Artwork::Icon::Help, {630, 60}));
+    imgLogo->setPixmap(
+        headingArtwork(QStringLiteral("Guida all'utilizzo del software"), Artwork::Icon::Help, {630, 60}));
     imgLogo->setAlignment(Qt::AlignCenter);
 
     lblTitolo = new QLabel(QStringLiteral("Argomento della guida."), this);
@@ -66,9 +67,7 @@ TfrmGuida::TfrmGuida(QWidget* owner) : TForm(owner)
     FormCreate();
 }
 
-void TfrmGuida::FormCreate()
-{
-}
+void TfrmGuida::FormCreate() {}
 
 void TfrmGuida::showHelp(QWidget* owner, const QString& topic, const QString& text)
 {
@@ -96,5 +95,6 @@ void TfrmGuida::lnkWebMouseUp()
 void TfrmGuida::lnkWebClick()
 {
     lnkWeb->setPressedLook(false);
-    TMisc::Open(QLatin1Char('"') + Platform::programFolder() + QStringLiteral("Guida.pdf") + QLatin1Char('"'));
+    TMisc::Open(QLatin1Char('"') + Platform::programFolder() + QStringLiteral("Guida.pdf") +
+                QLatin1Char('"'));
 }

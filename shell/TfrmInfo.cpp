@@ -21,10 +21,12 @@ TfrmInfo::TfrmInfo(QWidget* owner) : TForm(owner)
 
     imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setPixmap(headingArtwork(QStringLiteral("Informazioni sul programma"), Artwork::Icon::Info, {480, 64}));
+    imgLogo->setPixmap(
+        headingArtwork(QStringLiteral("Informazioni sul programma"), Artwork::Icon::Info, {480, 64}));
     imgLogo->setAlignment(Qt::AlignCenter);
 
-    imgEmail = new PictureCommand(Artwork::icon(Artwork::Icon::Envelope, 44), this, QStringLiteral("imgEmail"));
+    imgEmail =
+        new PictureCommand(Artwork::icon(Artwork::Icon::Envelope, 44), this, QStringLiteral("imgEmail"));
     lnkWeb = new TextLink(Maker::mailAddress(), this, QStringLiteral("lnkWeb"));
 
     btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
@@ -56,9 +58,7 @@ TfrmInfo::TfrmInfo(QWidget* owner) : TForm(owner)
     FormCreate();
 }
 
-void TfrmInfo::FormCreate()
-{
-}
+void TfrmInfo::FormCreate() {}
 
 QString TfrmInfo::mailLink()
 {

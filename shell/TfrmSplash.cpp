@@ -49,9 +49,7 @@ TfrmSplash::TfrmSplash(QWidget* owner) : TForm(owner)
     FormCreate();
 }
 
-void TfrmSplash::FormCreate()
-{
-}
+void TfrmSplash::FormCreate() {}
 
 void TfrmSplash::btnChiudiClick()
 {

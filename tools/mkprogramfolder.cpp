@@ -23,7 +23,8 @@ void writePasswordFile(const QString& folder)
     const QString path = folder + QStringLiteral("unins000.dll");
     QFile::remove(path);
     TIniFile ini(path);
-    ini.WriteString(QStringLiteral("Accesso"), QStringLiteral("Valore"), TCrypt::Encripta(QStringLiteral("MANDARINOVERDE")));
+    ini.WriteString(QStringLiteral("Accesso"), QStringLiteral("Valore"),
+                    TCrypt::Encripta(QStringLiteral("MANDARINOVERDE")));
     ini.release();
 }
 
@@ -35,7 +36,8 @@ QString helpHtml()
         "<p style=\"font-size: 34pt; font-weight: bold; color: #16315e;\">Faldoria — Guida</p>"
         "<p style=\"font-size: 15pt; color: #2b4f8c;\">Guida all'utilizzo del software</p></div>");
     for (const HelpTexts::Topic& topic : HelpTexts::all()) {
-        html += QStringLiteral("<h1 style=\"page-break-before: always; font-size: 18pt; color: #DC143C;\">%1</h1>")
+        html += QStringLiteral(
+                    "<h1 style=\"page-break-before: always; font-size: 18pt; color: #DC143C;\">%1</h1>")
                     .arg(topic.title.toHtmlEscaped());
         for (const QString& paragraph : topic.paragraphs)
             html += QStringLiteral("<p style=\"margin-bottom: 8pt; text-align: justify;\">%1</p>")
@@ -53,8 +55,8 @@ void writeHelpDocument(const QString& folder)
     writer.setTitle(QStringLiteral("Faldoria — Guida"));
     writer.setCreator(QStringLiteral("Faldoria"));
     writer.setResolution(300);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
-                                     QPageLayout::Millimeter));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
     QTextDocument document;
     document.setHtml(helpHtml());
     document.print(&writer);

@@ -20,7 +20,10 @@ namespace {
 // Records what the opener hands to the desktop while it lives.
 struct OpenedUrls
 {
-    OpenedUrls() { TMisc::setOpener([this](const QUrl& url) { urls << url; }); }
+    OpenedUrls()
+    {
+        TMisc::setOpener([this](const QUrl& url) { urls << url; });
+    }
     ~OpenedUrls() { TMisc::setOpener({}); }
     QList<QUrl> urls;
 };
@@ -41,18 +44,20 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QUrl>("url");
-        QTest::newRow("quoted path with blanks") << q("/home/anna/Archivio Libri/Guida.pdf")
-                                                 << QUrl::fromLocalFile("/home/anna/Archivio Libri/Guida.pdf");
-        QTest::newRow("quoted folder with accents") << q("/home/anna/Perché è così/Scheda_12")
-                                                    << QUrl::fromLocalFile("/home/anna/Perché è così/Scheda_12");
+        QTest::newRow("quoted path with blanks")
+            << q("/home/anna/Archivio Libri/Guida.pdf")
+            << QUrl::fromLocalFile("/home/anna/Archivio Libri/Guida.pdf");
+        QTest::newRow("quoted folder with accents")
+            << q("/home/anna/Perché è così/Scheda_12")
+            << QUrl::fromLocalFile("/home/anna/Perché è così/Scheda_12");
         QTest::newRow("bare path") << "/srv/dati/Clienti.xls" << QUrl::fromLocalFile("/srv/dati/Clienti.xls");
         QTest::newRow("path with # and ?") << q("/tmp/a#b?c.pdf") << QUrl::fromLocalFile("/tmp/a#b?c.pdf");
         QTest::newRow("web address with scheme")
             << "https://www.faldoria.example" << QUrl(QStringLiteral("https://www.faldoria.example"));
         QTest::newRow("web address without scheme")
             << "www.faldoria.example" << QUrl(QStringLiteral("https://www.faldoria.example"));
-        QTest::newRow("quoted mail link") << q("mailto:mario.rossi@example.org")
-                                          << QUrl(QStringLiteral("mailto:mario.rossi@example.org"));
+        QTest::newRow("quoted mail link")
+            << q("mailto:mario.rossi@example.org") << QUrl(QStringLiteral("mailto:mario.rossi@example.org"));
     }
     void mapping()
     {
@@ -69,9 +74,12 @@ private slots:
     {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
-        QTest::newRow("command substitution") << "$(touch " << ")";
-        QTest::newRow("backquotes") << "`touch " << "`";
-        QTest::newRow("double quote breaking out") << "x\"; touch " << "; \"y";
+        QTest::newRow("command substitution") << "$(touch "
+                                              << ")";
+        QTest::newRow("backquotes") << "`touch "
+                                    << "`";
+        QTest::newRow("double quote breaking out") << "x\"; touch "
+                                                   << "; \"y";
     }
     void shellSyntaxNeverRuns()
     {
@@ -107,13 +115,20 @@ private slots:
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("linkText");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("help") << "frmGuida" << "imgPDF" << "Visualizza guida in formato PDF"
+        QTest::newRow("help") << "frmGuida"
+                              << "imgPDF"
+                              << "Visualizza guida in formato PDF"
                               << q("/work/Archivio $(x) `y` \"z\"/Guida.pdf");
         QTest::newRow("information")
-            << "frmInfo" << "imgEmail" << "info@faldoria.example"
+            << "frmInfo"
+            << "imgEmail"
+            << "info@faldoria.example"
             << q("mailto:info@faldoria.example?subject=Software Faldoria&body=Salve, desidererei avere le "
                  "seguenti informazioni sul software in oggetto:");
-        QTest::newRow("about") << "frmSplash" << "imgWeb" << "www.faldoria.example" << "https://www.faldoria.example";
+        QTest::newRow("about") << "frmSplash"
+                               << "imgWeb"
+                               << "www.faldoria.example"
+                               << "https://www.faldoria.example";
     }
     void windowLinks()
     {
@@ -122,6 +137,7 @@ private slots:
         QFETCH(QString, linkText);
         QFETCH(QString, opened);
         Platform::setProgramFolder(QStringLiteral("/work/Archivio $(x) `y` \"z\"/"));
+        Msg::Recorder messages;
         std::unique_ptr<QWidget> form;
         if (window == QLatin1String("frmGuida"))
             form = std::make_unique<TfrmGuida>();
@@ -146,21 +162,26 @@ private slots:
             QCOMPARE(link->palette().color(QPalette::WindowText), darkBlue);
             QCOMPARE(urls.urls, QList<QUrl>{TMisc::urlFor(opened)});
         }
-        QVERIFY(form->isVisible()); // opening leaves the window as it was
+        // Opening a missing document reports nothing and leaves the window as it was.
+        QVERIFY(form->isVisible());
+        QVERIFY(messages.messages.isEmpty());
     }
 
     void mailLinkIsUnencoded()
     {
-        QCOMPARE(TfrmInfo::mailLink(),
-                 QStringLiteral("\"mailto:info@faldoria.example?subject=Software Faldoria&body=Salve, desidererei "
-                                "avere le seguenti informazioni sul software in oggetto:\""));
+        QCOMPARE(
+            TfrmInfo::mailLink(),
+            QStringLiteral("\"mailto:info@faldoria.example?subject=Software Faldoria&body=Salve, desidererei "
+                           "avere le seguenti informazioni sul software in oggetto:\""));
         const QUrl url = TMisc::urlFor(TfrmInfo::mailLink());
         QCOMPARE(url.scheme(), QStringLiteral("mailto"));
         QCOMPARE(url.path(), QStringLiteral("info@faldoria.example"));
         const QUrlQuery query(url);
-        QCOMPARE(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("Software Faldoria"));
-        QCOMPARE(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
-                 QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+                 QStringLiteral("Software Faldoria"));
+        QCOMPARE(
+            query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
+            QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
     }
 };
 

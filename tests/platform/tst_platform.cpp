@@ -35,7 +35,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("Cyrillic") << "Жa" << QByteArray("?a");
-        QTest::newRow("outside the BMP is one character") << QString::fromUtf8("a\U0001F600b") << QByteArray("a?b");
+        QTest::newRow("outside the BMP is one character")
+            << QString::fromUtf8("a\U0001F600b") << QByteArray("a?b");
         QTest::newRow("Polish ł") << "ł" << QByteArray("?");
     }
     void cp1252Unknown()
@@ -61,14 +62,24 @@ private slots:
         QTest::addColumn<QString>("trimmed");
         QTest::addColumn<QString>("upper");
         QTest::addColumn<QString>("lower");
-        QTest::newRow("blanks and controls") << QString::fromLatin1("\t \r\n ab c\x01\x1f ") << "ab c"
-                                             << QString::fromLatin1("\t \r\n AB C\x01\x1f ")
-                                             << QString::fromLatin1("\t \r\n ab c\x01\x1f ");
-        QTest::newRow("no-break space is kept") << QString::fromUtf8("\u00A0x\u00A0") << QString::fromUtf8("\u00A0x\u00A0")
-                                                << QString::fromUtf8("\u00A0X\u00A0") << QString::fromUtf8("\u00A0x\u00A0");
-        QTest::newRow("accented letters keep their case") << "àÈ zZ" << "àÈ zZ" << "àÈ ZZ" << "àÈ zz";
-        QTest::newRow("empty") << "" << "" << "" << "";
-        QTest::newRow("only blanks") << "   " << "" << "   " << "   ";
+        QTest::newRow("blanks and controls")
+            << QString::fromLatin1("\t \r\n ab c\x01\x1f ") << "ab c"
+            << QString::fromLatin1("\t \r\n AB C\x01\x1f ") << QString::fromLatin1("\t \r\n ab c\x01\x1f ");
+        QTest::newRow("no-break space is kept")
+            << QString::fromUtf8("\u00A0x\u00A0") << QString::fromUtf8("\u00A0x\u00A0")
+            << QString::fromUtf8("\u00A0X\u00A0") << QString::fromUtf8("\u00A0x\u00A0");
+        QTest::newRow("accented letters keep their case") << "àÈ zZ"
+                                                          << "àÈ zZ"
+                                                          << "àÈ ZZ"
+                                                          << "àÈ zz";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << ""
+                               << "";
+        QTest::newRow("only blanks") << "   "
+                                     << ""
+                                     << "   "
+                                     << "   ";
     }
     void text()
     {
@@ -117,10 +128,14 @@ private slots:
         bool rest = false;
         Guard::run([&] {
             switch (failure) {
-            case 1: throw RuntimeError(QStringLiteral("Impossibile creare il file \"x\"."));
-            case 2: throw std::out_of_range("fuori intervallo");
-            case 3: throw SilentAbort{};
-            default: break;
+            case 1:
+                throw RuntimeError(QStringLiteral("Impossibile creare il file \"x\"."));
+            case 2:
+                throw std::out_of_range("fuori intervallo");
+            case 3:
+                throw SilentAbort{};
+            default:
+                break;
             }
             rest = true;
         });
@@ -146,8 +161,8 @@ private slots:
         for (const auto& m : messages.messages)
             kinds << m.kind;
         using K = Msg::Kind;
-        QCOMPARE(kinds, (QList<K>{K::Warning, K::Information, K::Error, K::Plain, K::Confirmation, K::Confirmation,
-                                  K::Confirmation}));
+        QCOMPARE(kinds, (QList<K>{K::Warning, K::Information, K::Error, K::Plain, K::Confirmation,
+                                  K::Confirmation, K::Confirmation}));
     }
 };
 

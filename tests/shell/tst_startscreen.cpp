@@ -83,13 +83,14 @@ private slots:
         QTest::newRow("no settings file: created holding only the byte-order mark")
             << QByteArray() << QString() << QString() << QByteArray("\xEF\xBB\xBF");
         QTest::newRow("names and keys in any letter case")
-            << QByteArray("[DATABASE]\nnome rivavoza=Biblioteca <b>di casa</b>\nSOTTOTITOLO RIVAVOZA=Libri e dischi\n")
+            << QByteArray("[DATABASE]\nnome rivavoza=Biblioteca <b>di casa</b>\nSOTTOTITOLO RIVAVOZA=Libri e "
+                          "dischi\n")
             << QStringLiteral("Biblioteca <b>di casa</b>") << QStringLiteral("Libri e dischi")
             << QByteArray("\xEF\xBB\xBF[DATABASE]\nnome rivavoza=Biblioteca <b>di casa</b>\n"
                           "SOTTOTITOLO RIVAVOZA=Libri e dischi\n\n");
         QTest::newRow("subtitle missing")
-            << QByteArray("[Database]\nNome Rivavoza=Collezione\n") << QStringLiteral("Collezione") << QString()
-            << QByteArray("\xEF\xBB\xBF[Database]\nNome Rivavoza=Collezione\n\n");
+            << QByteArray("[Database]\nNome Rivavoza=Collezione\n") << QStringLiteral("Collezione")
+            << QString() << QByteArray("\xEF\xBB\xBF[Database]\nNome Rivavoza=Collezione\n\n");
     }
     void nameAndSubtitle()
     {
@@ -178,7 +179,8 @@ private slots:
         frmAvvio->show();
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages.first().kind, Msg::Kind::Plain);
-        QVERIFY2(messages.lastText().contains(QStringLiteral("Rivavoza.ini")), qPrintable(messages.lastText()));
+        QVERIFY2(messages.lastText().contains(QStringLiteral("Rivavoza.ini")),
+                 qPrintable(messages.lastText()));
         QCOMPARE(frmAvvio->imgLogo->picture().size(), QSize(7, 7));
         QVERIFY(frmAvvio->isVisible());
     }
@@ -243,9 +245,15 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("information") << "imgInfo" << "frmInfo" << " Informazioni su Faldoria";
-        QTest::newRow("about") << "imgCopyright" << "frmSplash" << " Faldoria";
-        QTest::newRow("help") << "imgGuida" << "frmGuida" << " Guida all'utilizzo del software";
+        QTest::newRow("information") << "imgInfo"
+                                     << "frmInfo"
+                                     << " Informazioni su Faldoria";
+        QTest::newRow("about") << "imgCopyright"
+                               << "frmSplash"
+                               << " Faldoria";
+        QTest::newRow("help") << "imgGuida"
+                              << "frmGuida"
+                              << " Guida all'utilizzo del software";
     }
     void secondaryWindows()
     {
@@ -283,9 +291,12 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("target");
-        QTest::newRow("record card") << "cmdDatabase" << "frmDatabase";
-        QTest::newRow("customer card") << "cmdClienti" << "frmClienti";
-        QTest::newRow("settings menu") << "cmdImpostazioni" << "frmMenuImpostazioni";
+        QTest::newRow("record card") << "cmdDatabase"
+                                     << "frmDatabase";
+        QTest::newRow("customer card") << "cmdClienti"
+                                       << "frmClienti";
+        QTest::newRow("settings menu") << "cmdImpostazioni"
+                                       << "frmMenuImpostazioni";
     }
     void handOver()
     {

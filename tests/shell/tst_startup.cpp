@@ -2,9 +2,9 @@
 // and the process-wide formats set by the start-up.
 #include "platform/Platform.h"
 #include "platform/TIniFile.h"
+#include "shell/Globals.h"
 #include "shell/HelpTexts.h"
 #include "shell/TCrypt.h"
-#include "shell/Globals.h"
 #include "shell/TfrmPassword.h"
 #include "tests/common/TestSupport.h"
 
@@ -25,13 +25,15 @@ private slots:
         Msg::Recorder messages;
         Program::start();
 
-        const QStringList expected = {
-            "frmPassword",     "frmAvvio",         "frmAllegaCartella",  "frmCambiaPassword", "frmCarta",
-            "frmClienti",      "frmCodFisc",       "frmExpClienti",      "frmGuida",          "frmIban",
-            "frmInfo",         "frmPartitaIva",    "frmRicontatta",      "frmSplash",         "frmTrovaClienti",
-            "frmDatabase",     "frmExpDatabase",   "frmAnteprimaPrev",   "frmStampaDatabase", "frmImpostaCampi",
-            "frmMenuImpostazioni", "frmImpostaAvvio", "frmSegnalati",    "frmTrovaDatabase",  "frmCartella",
-            "frmZoom"};
+        const QStringList expected = {"frmPassword",       "frmAvvio",        "frmAllegaCartella",
+                                      "frmCambiaPassword", "frmCarta",        "frmClienti",
+                                      "frmCodFisc",        "frmExpClienti",   "frmGuida",
+                                      "frmIban",           "frmInfo",         "frmPartitaIva",
+                                      "frmRicontatta",     "frmSplash",       "frmTrovaClienti",
+                                      "frmDatabase",       "frmExpDatabase",  "frmAnteprimaPrev",
+                                      "frmStampaDatabase", "frmImpostaCampi", "frmMenuImpostazioni",
+                                      "frmImpostaAvvio",   "frmSegnalati",    "frmTrovaDatabase",
+                                      "frmCartella",       "frmZoom"};
         QStringList names;
         QStringList shown;
         for (QWidget* w : Program::windows()) {
@@ -66,7 +68,8 @@ private slots:
         QVERIFY(guida.open(QIODevice::ReadOnly));
         const QByteArray pdf = guida.readAll();
         QVERIFY(pdf.startsWith("%PDF-"));
-        const qsizetype pages = QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type /Page\\b(?!s)")));
+        const qsizetype pages =
+            QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type /Page\\b(?!s)")));
         // A title page and at least one page per topic.
         QVERIFY2(pages > HelpTexts::all().size(), qPrintable(QString::number(pages)));
     }
