@@ -123,13 +123,14 @@ FieldArea buildFieldArea(QWidget* parent, FieldAreaUse use)
         cell->setSpacing(2);
         cell->addWidget(title);
         cell->addWidget(box);
+        cell->addStretch(1);
         grid->addLayout(cell, (row.number - 1) / 2, row.left ? 0 : 1);
+        grid->setRowStretch((row.number - 1) / 2, 1);
 
         area.titCampo[i] = title;
         area.txtCampo[i] = box;
         area.effCampo[i] = Ui::highlightFrame(box, fieldName("effCampo", row.number));
     }
-    grid->setRowStretch(7, 1);
     outer->addLayout(grid, 1);
 
     // Return moves on to the next box; the last box wraps only in the field-title window.

@@ -382,7 +382,13 @@ void TfrmDatabase::buildContactSection(QWidget* parent, QGridLayout* grid)
         }
         widget->setObjectName(QLatin1String(row.name));
         widget->setFont(boxFont);
+        if (m_provRes == widget)
+            m_provRes->lineEdit()->setFont(boxFont);
         widget->setMinimumHeight(28);
+        // The short boxes are at least as wide as their longest text.
+        if (row.field.width <= 16)
+            widget->setMinimumWidth(QFontMetrics(boxFont).horizontalAdvance(QString(qMax(row.field.width, 3), u'0')) +
+                                    (widget == m_provRes ? 34 : 16));
         m_boxes[i] = widget;
 
         auto* cell = new QHBoxLayout;
@@ -543,8 +549,10 @@ void TfrmDatabase::cmdEsciClick()
 
 void TfrmDatabase::subCaricaScheda(const TSchedaDatabase& r, qint32 n)
 {
-    for (int i = 0; i < boxCount; ++i)
+    for (int i = 0; i < boxCount; ++i) {
         box(i)->setText(loadField(r, kBoxes[i].field));
+        box(i)->setCursorPosition(0); // a long text shows its beginning
+    }
     const QString flag = r.Segnala.get();
     if (flag == QString::fromUtf8(kSi))
         m_segnala->setChecked(true);
