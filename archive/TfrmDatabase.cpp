@@ -425,6 +425,8 @@ void TfrmDatabase::wireBoxes()
             chain.append(qMakePair(w, m_boxes[(i + 1) % boxCount]));
 
         QLineEdit* edit = box(i);
+        edit->setMaxLength(row.field.width);
+        Q_ASSERT(i >= kFirstContact || fieldAreaRows()[i].width == row.field.width);
         switch (row.norm) {
         case Norm::None:
             break;

@@ -165,6 +165,21 @@ private slots:
         QVERIFY(!folder().read("Rivavoza.ini").isEmpty()); // released: written back
     }
 
+    // A settings file that cannot be read: the runtime's message, and the card keeps what it showed.
+    void showingWithAnUnusableSettingsFile()
+    {
+        QFile::remove(folder().path("Rivavoza.ini")); // written back by the showing in init()
+        QVERIFY(QDir().mkpath(folder().path("Rivavoza.ini")));
+        label("lblPosizione")->setText("5");
+        edit("txtCampo01")->setText("kept");
+        frmDatabase->hide();
+        showCard();
+        QCOMPARE(m_msg->messages.size(), 1);
+        QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Plain);
+        QCOMPARE(position(), QStringLiteral("5"));
+        QCOMPARE(edit("txtCampo01")->text(), QStringLiteral("kept"));
+    }
+
     void navigation_data()
     {
         QTest::addColumn<int>("records"); // -1: no Database.pro
