@@ -6,6 +6,7 @@
 #include "shell/Globals.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmImpostaAvvio.h"
+#include "shell/TfrmMenuImpostazioni.h"
 #include "tests/common/TestSupport.h"
 
 #include <QApplication>
@@ -80,6 +81,7 @@ private slots:
     {
         frmImpostaAvvio->hide();
         frmAvvio->hide();
+        frmMenuImpostazioni->hide();
     }
 
     void showReadsSettingsAndPicture_data();
@@ -96,6 +98,7 @@ private slots:
     void startScreenShowsNewValues();
     void hints_data();
     void hints();
+    void reachedFromSettingsMenu();
 };
 
 void TestImpostaAvvio::showReadsSettingsAndPicture_data()
@@ -403,6 +406,24 @@ void TestImpostaAvvio::hints()
         move(background == QLatin1String("frmImpostaAvvio") ? frmImpostaAvvio : ::control(background));
         QCOMPARE(panInfo->text(), QString());
     }
+}
+
+void TestImpostaAvvio::reachedFromSettingsMenu()
+{
+    ProgramFolderFixture f;
+    Msg::Recorder rec;
+    f.write(QStringLiteral("Rivavoza.ini"), fixture(kData, QStringLiteral("avvio-settings.ini")));
+    frmMenuImpostazioni->show();
+
+    frmMenuImpostazioni->findChild<QPushButton*>(QStringLiteral("btnImpostaAvvio"))->click();
+
+    QVERIFY(frmImpostaAvvio->isVisible());
+    QVERIFY(!frmMenuImpostazioni->isVisible());
+    QCOMPARE(txtNome()->text(), QStringLiteral("Archivio di prova"));
+    frmImpostaAvvio->close(); // the window's own close control
+    QVERIFY(!frmImpostaAvvio->isVisible());
+    QVERIFY(frmAvvio->isVisible());
+    QVERIFY(rec.messages.isEmpty());
 }
 
 QTEST_MAIN(TestImpostaAvvio)

@@ -6,6 +6,7 @@
 #include "shell/Globals.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmImpostaCampi.h"
+#include "shell/TfrmMenuImpostazioni.h"
 #include "tests/common/TestSupport.h"
 
 #include <QApplication>
@@ -72,6 +73,7 @@ private slots:
     {
         frmImpostaCampi->hide();
         frmAvvio->hide();
+        frmMenuImpostazioni->hide();
         if (frmDatabase)
             static_cast<QWidget*>(frmDatabase)->hide();
     }
@@ -90,6 +92,7 @@ private slots:
     void settingsFileError();
     void recordCardShowsNewTitles();
     void hints();
+    void reachedFromSettingsMenu();
 };
 
 void TestImpostaCampi::showLoadsNameAndTitles_data()
@@ -354,6 +357,24 @@ void TestImpostaCampi::hints()
             QCOMPARE(panInfo->text(), QString());
         }
     }
+}
+
+void TestImpostaCampi::reachedFromSettingsMenu()
+{
+    ProgramFolderFixture f;
+    Msg::Recorder rec;
+    f.write(kIni, fixture(kData, QStringLiteral("campi-settings.ini")));
+    frmMenuImpostazioni->show();
+
+    frmMenuImpostazioni->findChild<QPushButton*>(QStringLiteral("btnImpostaCampi"))->click();
+
+    QVERIFY(frmImpostaCampi->isVisible());
+    QVERIFY(!frmMenuImpostazioni->isVisible());
+    QCOMPARE(box(1)->text(), QStringLiteral("Titolo 01"));
+    frmImpostaCampi->close(); // the window's own close control
+    QVERIFY(!frmImpostaCampi->isVisible());
+    QVERIFY(frmAvvio->isVisible());
+    QVERIFY(rec.messages.isEmpty());
 }
 
 QTEST_MAIN(TestImpostaCampi)
