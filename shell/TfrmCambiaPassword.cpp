@@ -68,7 +68,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner) : TForm(owner)
 
 void TfrmCambiaPassword::FormCreate()
 {
-    setFixedDialogBorder({560, 470});
+    setFixedDialogBorder({560, 400});
     setPlacement(Placement::CentredOnScreen);
     Ui::gradientBackground(this, QColor(0xE8, 0xF1, 0xFB), Qt::white);
 

@@ -56,7 +56,7 @@ TfrmPassword::TfrmPassword(QWidget* owner) : TForm(owner)
 
 void TfrmPassword::FormCreate()
 {
-    setFixedDialogBorder({560, 500});
+    setFixedDialogBorder({560, 420});
     setPlacement(Placement::CentredOnScreen);
     Ui::gradientBackground(this, QColor(0xE8, 0xF1, 0xFB), Qt::white);
 

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -341,9 +342,16 @@ private slots:
         QVERIFY(!changeOK()->isEnabled());
         typeText(old, QStringLiteral("mandarinoverde"));
 
+        // The highlight frame follows the focus (focus events need the active window).
+        frmCambiaPassword->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frmCambiaPassword));
+        const QList<QPair<QLineEdit*, const char*>> frames{
+            {old, "effPasswordOld"}, {neu, "effPasswordNew"}, {conf, "effConferma"}};
         for (QLineEdit* next : {neu, conf, old, neu}) {
             QTest::keyClick(frmCambiaPassword->focusWidget(), Qt::Key_Return);
             QCOMPARE(frmCambiaPassword->focusWidget(), next);
+            for (const auto& [b, frame] : frames)
+                QCOMPARE(child<QFrame>(frmCambiaPassword, frame)->isVisible(), b == next);
         }
         QCOMPARE(recorded(), QStringList());
         verifyFileUntouched(kShipped);
