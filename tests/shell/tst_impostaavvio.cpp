@@ -99,6 +99,7 @@ private slots:
     void hints_data();
     void hints();
     void reachedFromSettingsMenu();
+    void pictureSaveFailureStillCloses();
 };
 
 void TestImpostaAvvio::showReadsSettingsAndPicture_data()
@@ -424,6 +425,23 @@ void TestImpostaAvvio::reachedFromSettingsMenu()
     QVERIFY(!frmImpostaAvvio->isVisible());
     QVERIFY(frmAvvio->isVisible());
     QVERIFY(rec.messages.isEmpty());
+}
+
+void TestImpostaAvvio::pictureSaveFailureStillCloses()
+{
+    ProgramFolderFixture f;
+    Msg::Recorder rec;
+    QVERIFY(QDir().mkpath(f.path(QStringLiteral("Logo.bmp")))); // a folder where the picture goes
+    frmImpostaAvvio->show();
+    txtNome()->setText(QStringLiteral("Archivio Foto"));
+    click("btnCancLogo");
+
+    click("btnApplica");
+
+    QVERIFY(rec.messages.isEmpty());
+    QVERIFY(!frmImpostaAvvio->isVisible());
+    QCOMPARE(f.read(QStringLiteral("Rivavoza.ini")), fixture(kData, QStringLiteral("avvio-new-file.ini")));
+    QCOMPARE(same(logoPicture()), same(Artwork::defaultStartPicture().toImage()));
 }
 
 QTEST_MAIN(TestImpostaAvvio)
