@@ -74,6 +74,7 @@ void TIniFile::parse(const QString& text)
         Entry entry;
         if (eq < 0) {
             entry.key = line;
+            entry.bare = true;
         } else {
             entry.key = Text::trim(line.left(eq));
             entry.value = Text::trim(line.mid(eq + 1));
@@ -99,7 +100,7 @@ QString TIniFile::ReadString(const QString& section, const QString& key, const Q
 {
     if (const Section* s = findSection(section))
         for (const auto& e : s->entries)
-            if (e.key.compare(key, Qt::CaseInsensitive) == 0)
+            if (!e.bare && e.key.compare(key, Qt::CaseInsensitive) == 0)
                 return e.value;
     return def;
 }
@@ -114,7 +115,7 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
         s = &m_sections.last();
     }
     for (auto& e : s->entries) {
-        if (e.key.compare(key, Qt::CaseInsensitive) == 0) {
+        if (!e.bare && e.key.compare(key, Qt::CaseInsensitive) == 0) {
             e.key = key;
             e.value = clean;
             return;
@@ -129,7 +130,7 @@ QByteArray TIniFile::serialize() const
     for (const auto& s : m_sections) {
         text += QLatin1Char('[') + s.name + QStringLiteral("]\n");
         for (const auto& e : s.entries)
-            text += e.key + QLatin1Char('=') + e.value + QLatin1Char('\n');
+            text += e.bare ? e.key + QLatin1Char('\n') : e.key + QLatin1Char('=') + e.value + QLatin1Char('\n');
         text += QLatin1Char('\n');
     }
     switch (m_encoding) {

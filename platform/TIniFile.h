@@ -33,6 +33,7 @@ private:
     {
         QString key;
         QString value;
+        bool bare = false; // a line without "=": kept as written, never matched as a key
     };
     struct Section
     {

@@ -74,6 +74,8 @@ private slots:
             << kBom + "[Database]\nNome Rivavoza=Vini rossi\n\n";
         QTest::newRow("only the first equals sign separates")
             << kBom + "[A]\nCampo 01 = a=b = c\n" << kBom + "[A]\nCampo 01=a=b = c\n\n";
+        QTest::newRow("hand-written line without equals sign kept as written")
+            << QByteArray("[A]\n  nota a mano  \nk=1\n") << kBom + "[A]\nnota a mano\nk=1\n\n";
         QTest::newRow("empty section and empty value kept") << QByteArray("[A]\n[B]\nk=\n")
                                                             << kBom + "[A]\n\n[B]\nk=\n\n";
         QTest::newRow("accents kept in UTF-8") << kBom + "[Database]\nNome Rivavoza=Perché sì\n"
@@ -113,6 +115,7 @@ private slots:
         QTest::newRow("missing file") << QByteArray() << "Database" << "Nome Rivavoza" << QString();
         QTest::newRow("key of a line before any section") << QByteArray("k=1\n[A]\n") << "A" << "k" << QString();
         QTest::newRow("key matched in its own section only") << QByteArray("[A]\nk=1\n[B]\n") << "B" << "k" << QString();
+        QTest::newRow("line without equals sign is no key") << QByteArray("[A]\nk\n") << "A" << "k" << QString();
         QTest::newRow("UTF-16 LE") << utf16(QStringLiteral("[Accesso]\r\nValore=àè\r\n"), false) << "accesso"
                                    << "VALORE" << QStringLiteral("àè");
         QTest::newRow("BOM-less accents read as UTF-8") << QByteArray("[A]\nk=città\n") << "A" << "k"
