@@ -20,9 +20,20 @@ constexpr QSize kPhotoSize(230, 307);
 const std::array<FieldAreaRow, 14>& fieldAreaRows()
 {
     static const std::array<FieldAreaRow, 14> rows{{
-        {1, 50, true},   {2, 50, false},  {3, 50, true},   {4, 50, false},  {5, 50, true},
-        {6, 50, false},  {7, 250, true},  {8, 50, false},  {9, 50, true},   {10, 250, false},
-        {11, 50, true},  {12, 50, false}, {13, 250, true}, {14, 250, false},
+        {1, 50, true},
+        {2, 50, false},
+        {3, 50, true},
+        {4, 50, false},
+        {5, 50, true},
+        {6, 50, false},
+        {7, 250, true},
+        {8, 50, false},
+        {9, 50, true},
+        {10, 250, false},
+        {11, 50, true},
+        {12, 50, false},
+        {13, 250, true},
+        {14, 250, false},
     }};
     return rows;
 }
@@ -48,8 +59,8 @@ FieldArea buildFieldArea(QWidget* parent, FieldAreaUse use)
     area.photoFrame = new QFrame(area.widget);
     area.photoFrame->setObjectName(QStringLiteral("shpFoto"));
     area.photoFrame->setAttribute(Qt::WA_StyledBackground, true);
-    area.photoFrame->setStyleSheet(QStringLiteral(
-        "#shpFoto { background: #ffffff; border: 1px solid #7d8fb0; border-radius: 4px; }"));
+    area.photoFrame->setStyleSheet(
+        QStringLiteral("#shpFoto { background: #ffffff; border: 1px solid #7d8fb0; border-radius: 4px; }"));
     auto* frameLayout = new QVBoxLayout(area.photoFrame);
     frameLayout->setContentsMargins(6, 6, 6, 6);
     area.imgFoto = new PictureBox(area.photoFrame, QStringLiteral("imgFoto"));
@@ -63,7 +74,7 @@ FieldArea buildFieldArea(QWidget* parent, FieldAreaUse use)
     area.imgBianco->hide();
 
     area.imgFoto->setPicture(use == FieldAreaUse::TitleSettings ? Artwork::samplePhoto(kPhotoSize)
-                                                                 : area.imgBianco->pixmap());
+                                                                : area.imgBianco->pixmap());
 
     auto* commands = new QHBoxLayout;
     commands->setSpacing(6);
@@ -73,7 +84,8 @@ FieldArea buildFieldArea(QWidget* parent, FieldAreaUse use)
     area.btnSfoglia->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
     area.btnCancFoto = new PictureCommand(Artwork::icon(Artwork::Icon::Eraser, 32), area.widget,
                                           QStringLiteral("btnCancFoto"));
-    area.btnZoom = new PictureCommand(Artwork::icon(Artwork::Icon::Zoom, 32), area.widget, QStringLiteral("btnZoom"));
+    area.btnZoom =
+        new PictureCommand(Artwork::icon(Artwork::Icon::Zoom, 32), area.widget, QStringLiteral("btnZoom"));
     commands->addWidget(area.btnSfoglia, 1);
     commands->addWidget(area.btnCancFoto);
     commands->addWidget(area.btnZoom);

@@ -22,18 +22,18 @@ enum class FieldAreaUse {
 // One row of the user fields: the width is the stored field's width (the card's maximum length).
 struct FieldAreaRow
 {
-    int number;  // 1..14
-    int width;   // 50 or 250
-    bool left;   // odd fields sit in the left column
+    int number; // 1..14
+    int width;  // 50 or 250
+    bool left;  // odd fields sit in the left column
 };
 const std::array<FieldAreaRow, 14>& fieldAreaRows();
 
 struct FieldArea
 {
-    QWidget* widget = nullptr;      // the whole area, to be placed by the window
-    QFrame* photoFrame = nullptr;   // frame around imgFoto
-    PictureBox* imgFoto = nullptr;  // the picture shown, scaled to the frame
-    QLabel* imgBianco = nullptr;    // hidden: holds the default picture (230 x 307 white)
+    QWidget* widget = nullptr;     // the whole area, to be placed by the window
+    QFrame* photoFrame = nullptr;  // frame around imgFoto
+    PictureBox* imgFoto = nullptr; // the picture shown, scaled to the frame
+    QLabel* imgBianco = nullptr;   // hidden: holds the default picture (230 x 307 white)
     QPushButton* btnSfoglia = nullptr;
     PictureCommand* btnCancFoto = nullptr;
     PictureCommand* btnZoom = nullptr;

@@ -24,16 +24,17 @@ namespace {
 
 const QString kNoCards = QStringLiteral("L'archivio non contiene nessuna scheda.");
 const QString kInserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-const QString kSaved = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-const QString kDuplicated = QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente."
-                                           "\n\r\n\rAl termine premere Salva per inserire la scheda in archivio.");
+const QString kSaved =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString kDuplicated =
+    QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente."
+                   "\n\r\n\rAl termine premere Salva per inserire la scheda in archivio.");
 const QString kAccess = QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
                                        "Accertarsi di possedere i privilegi di scrittura nella cartella di "
                                        "installazione del programma.");
 constexpr int kSize = 3310;
 
-template <class T = QWidget>
-T* control(const QString& name)
+template <class T = QWidget> T* control(const QString& name)
 {
     auto* w = frmDatabase->findChild<T*>(name);
     if (!w)
@@ -46,10 +47,22 @@ QLineEdit* edit(const QString& name)
         return combo->lineEdit();
     return control<QLineEdit>(name);
 }
-QLabel* label(const QString& name) { return control<QLabel>(name); }
-QString position() { return label("lblPosizione")->text(); }
-QCheckBox* flag() { return control<QCheckBox>("chkSegnala"); }
-QImage picture() { return control<PictureBox>("imgFoto")->picture().toImage(); }
+QLabel* label(const QString& name)
+{
+    return control<QLabel>(name);
+}
+QString position()
+{
+    return label("lblPosizione")->text();
+}
+QCheckBox* flag()
+{
+    return control<QCheckBox>("chkSegnala");
+}
+QImage picture()
+{
+    return control<PictureBox>("imgFoto")->picture().toImage();
+}
 bool showsDefaultPicture()
 {
     const QImage img = picture();
@@ -75,7 +88,10 @@ TSchedaDatabase record(const QString& first, const QString& flagText = QStringLi
     r.Segnala.set(flagText);
     return r;
 }
-QByteArray bytes(const TSchedaDatabase& r) { return QByteArray(reinterpret_cast<const char*>(&r), sizeof r); }
+QByteArray bytes(const TSchedaDatabase& r)
+{
+    return QByteArray(reinterpret_cast<const char*>(&r), sizeof r);
+}
 
 // An archive of n records "scheda 1" ... "scheda n" (n < 0: no file at all).
 void makeArchive(const ProgramFolderFixture& f, int n)
@@ -99,8 +115,8 @@ QString makePicture(const ProgramFolderFixture& f, const QString& name, const QS
 // A mouse move delivered to w and, while nobody takes it, to the widgets behind it.
 void mouseMove(QWidget* w)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &move);
 }
 
@@ -190,18 +206,52 @@ private slots:
 
         for (const char* cmd : {"cmdPrimo", "cmdUltimo", "cmdAvanti", "cmdIndietro"})
             QTest::addRow("missing file, %s", cmd) << -1 << "" << cmd << "" << kNoCards;
-        QTest::newRow("missing file, previous from 1 says nothing") << -1 << "1" << "cmdIndietro" << "1" << "";
-        QTest::newRow("empty file, next empties the position") << 0 << "3" << "cmdAvanti" << "" << kNoCards;
-        QTest::newRow("empty file, previous keeps the position") << 0 << "3" << "cmdIndietro" << "3" << kNoCards;
-        QTest::newRow("one record, next from a new card") << 1 << "" << "cmdAvanti" << "1" << "";
-        QTest::newRow("one record, previous from a new card") << 1 << "" << "cmdIndietro" << "1" << "";
-        QTest::newRow("one record, next on the last") << 1 << "1" << "cmdAvanti" << "1" << "";
-        QTest::newRow("several, first") << 3 << "2" << "cmdPrimo" << "1" << "";
-        QTest::newRow("several, last") << 3 << "" << "cmdUltimo" << "3" << "";
-        QTest::newRow("several, next") << 3 << "2" << "cmdAvanti" << "3" << "";
-        QTest::newRow("several, next on the last") << 3 << "3" << "cmdAvanti" << "3" << "";
-        QTest::newRow("several, previous") << 3 << "3" << "cmdIndietro" << "2" << "";
-        QTest::newRow("several, previous on the first") << 3 << "1" << "cmdIndietro" << "1" << "";
+        QTest::newRow("missing file, previous from 1 says nothing") << -1 << "1"
+                                                                    << "cmdIndietro"
+                                                                    << "1"
+                                                                    << "";
+        QTest::newRow("empty file, next empties the position") << 0 << "3"
+                                                               << "cmdAvanti"
+                                                               << "" << kNoCards;
+        QTest::newRow("empty file, previous keeps the position") << 0 << "3"
+                                                                 << "cmdIndietro"
+                                                                 << "3" << kNoCards;
+        QTest::newRow("one record, next from a new card") << 1 << ""
+                                                          << "cmdAvanti"
+                                                          << "1"
+                                                          << "";
+        QTest::newRow("one record, previous from a new card") << 1 << ""
+                                                              << "cmdIndietro"
+                                                              << "1"
+                                                              << "";
+        QTest::newRow("one record, next on the last") << 1 << "1"
+                                                      << "cmdAvanti"
+                                                      << "1"
+                                                      << "";
+        QTest::newRow("several, first") << 3 << "2"
+                                        << "cmdPrimo"
+                                        << "1"
+                                        << "";
+        QTest::newRow("several, last") << 3 << ""
+                                       << "cmdUltimo"
+                                       << "3"
+                                       << "";
+        QTest::newRow("several, next") << 3 << "2"
+                                       << "cmdAvanti"
+                                       << "3"
+                                       << "";
+        QTest::newRow("several, next on the last") << 3 << "3"
+                                                   << "cmdAvanti"
+                                                   << "3"
+                                                   << "";
+        QTest::newRow("several, previous") << 3 << "3"
+                                           << "cmdIndietro"
+                                           << "2"
+                                           << "";
+        QTest::newRow("several, previous on the first") << 3 << "1"
+                                                        << "cmdIndietro"
+                                                        << "1"
+                                                        << "";
     }
     void navigation()
     {
@@ -222,7 +272,8 @@ private slots:
             QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Information);
         QVERIFY(QFileInfo::exists(folder().path("Database.pro"))); // created when missing
         const bool moved = to != from && !to.isEmpty();
-        QCOMPARE(edit("txtCampo01")->text(), moved ? QStringLiteral("scheda ") + to : QStringLiteral("typed"));
+        QCOMPARE(edit("txtCampo01")->text(),
+                 moved ? QStringLiteral("scheda ") + to : QStringLiteral("typed"));
         if (moved)
             QCOMPARE(edit("txtCliente")->text(), QStringLiteral("Cliente di scheda ") + to);
     }
@@ -287,12 +338,16 @@ private slots:
         QByteArray rec = file.mid(2 * kSize);
         QCOMPARE(rec.left(19), QByteArray("\x12Il nome della rosa"));
         QCOMPARE(rec.mid(306, 251), QByteArray("\xFA") + QByteArray(250, 'z'));
-        QCOMPARE(rec.mid(1514, 12), QByteArray("\x0B" "Eco Umberto"));
-        QCOMPARE(rec.mid(1667, 3), QByteArray("\x02" "AL"));
-        QCOMPARE(rec.mid(1789, 12), QByteArray("\x0B" "12345678901"));
+        QCOMPARE(rec.mid(1514, 12), QByteArray("\x0B"
+                                               "Eco Umberto"));
+        QCOMPARE(rec.mid(1667, 3), QByteArray("\x02"
+                                              "AL"));
+        QCOMPARE(rec.mid(1789, 12), QByteArray("\x0B"
+                                               "12345678901"));
         QCOMPARE(rec.mid(1801, 3), QByteArray("\x02S\xEC"));
         QCOMPARE(rec.mid(1804, 251), QByteArray("\xFA/p/") + QByteArray(247, 'f'));
-        QCOMPARE(rec.mid(3059, 10), QByteArray("\x09" "Copertina"));
+        QCOMPARE(rec.mid(3059, 10), QByteArray("\x09"
+                                               "Copertina"));
         QCOMPARE(rec.at(1565), '\0'); // empty box: length 0
         QCOMPARE(QImage(folder().path("3.jpg")).size(), QSize(230, 307));
 
@@ -306,7 +361,8 @@ private slots:
         QCOMPARE(file.size(), 3 * kSize);
         QCOMPARE(file.left(2 * kSize), before);
         QCOMPARE(file.mid(2 * kSize + 1801, 3), QByteArray("\x02No"));
-        QCOMPARE(file.mid(2 * kSize + 51, 4), QByteArray("\x03" "due"));
+        QCOMPARE(file.mid(2 * kSize + 51, 4), QByteArray("\x03"
+                                                         "due"));
     }
 
     void saveRewritesOnlyTheShownRecord()
@@ -322,7 +378,8 @@ private slots:
         QCOMPARE(after.size(), before.size());
         QCOMPARE(after.left(kSize), before.left(kSize));
         QCOMPARE(after.mid(2 * kSize), before.mid(2 * kSize));
-        QCOMPARE(after.mid(kSize, 9), QByteArray("\x08" "cambiata"));
+        QCOMPARE(after.mid(kSize, 9), QByteArray("\x08"
+                                                 "cambiata"));
         QVERIFY(QFileInfo::exists(folder().path("2.jpg")));
     }
 
@@ -332,13 +389,16 @@ private slots:
         QTest::addColumn<QString>("person");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        const QString noFirst =
-            QStringLiteral("Attenzione: per salvare la scheda è necessario compilare il primo campo del database.");
-        const QString noPerson =
-            QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del Cliente associato.");
-        QTest::newRow("empty first field") << "" << "Rossi" << noFirst << "txtCampo01";
-        QTest::newRow("blank first field") << " \t " << "" << noFirst << "txtCampo01";
-        QTest::newRow("blank person") << "x" << "   " << noPerson << "txtCliente";
+        const QString noFirst = QStringLiteral(
+            "Attenzione: per salvare la scheda è necessario compilare il primo campo del database.");
+        const QString noPerson = QStringLiteral(
+            "Attenzione: per salvare la scheda è necessario indicare il nome del Cliente associato.");
+        QTest::newRow("empty first field") << ""
+                                           << "Rossi" << noFirst << "txtCampo01";
+        QTest::newRow("blank first field") << " \t "
+                                           << "" << noFirst << "txtCampo01";
+        QTest::newRow("blank person") << "x"
+                                      << "   " << noPerson << "txtCliente";
     }
     void saveChecks()
     {
@@ -360,8 +420,9 @@ private slots:
     void duplicate()
     {
         click("cmdDuplica"); // on a new card: warning, nothing else
-        QCOMPARE(m_msg->texts(), QStringList{QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire "
-                                                            "soltanto dopo che questa è stata inserita in archivio.")});
+        QCOMPARE(m_msg->texts(),
+                 QStringList{QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire "
+                                            "soltanto dopo che questa è stata inserita in archivio.")});
         QVERIFY(!QFileInfo::exists(folder().path("Database.pro")));
 
         TSchedaDatabase r = record("originale", QString::fromUtf8("Sì"));
@@ -431,10 +492,10 @@ private slots:
     // Return runs through all twenty-two boxes and wraps; the frame follows the focus.
     void returnChainAndFrames()
     {
-        const QStringList chain = {"Campo01", "Campo02", "Campo03", "Campo04", "Campo05", "Campo06",
-                                   "Campo07", "Campo08", "Campo09", "Campo10", "Campo11", "Campo12",
-                                   "Campo13", "Campo14", "Cliente", "IndirizzoRes", "ComuneRes", "ProvRes",
-                                   "Email", "Recapito", "CodFisc", "PartitaIva"};
+        const QStringList chain = {"Campo01", "Campo02",  "Campo03", "Campo04",      "Campo05",   "Campo06",
+                                   "Campo07", "Campo08",  "Campo09", "Campo10",      "Campo11",   "Campo12",
+                                   "Campo13", "Campo14",  "Cliente", "IndirizzoRes", "ComuneRes", "ProvRes",
+                                   "Email",   "Recapito", "CodFisc", "PartitaIva"};
         control("txtCampo01")->setFocus();
         for (int i = 0; i < chain.size(); ++i) {
             const QString from = chain[i], to = chain[(i + 1) % chain.size()];
@@ -452,16 +513,36 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("VAT number: letters discarded") << "txtPartitaIva" << "abc" << "";
-        QTest::newRow("VAT number: digits kept") << "txtPartitaIva" << "12a3" << "123";
-        QTest::newRow("VAT number: blanks discarded") << "txtPartitaIva" << "1 2" << "12";
-        QTest::newRow("province upper-cased") << "txtProvRes" << "rm" << "RM";
-        QTest::newRow("province not in the list") << "txtProvRes" << "xy" << "XY";
-        QTest::newRow("province two characters at most") << "txtProvRes" << "tor" << "TO";
-        QTest::newRow("tax code upper-cased") << "txtCodFisc" << "rssmra80a01h501u" << "RSSMRA80A01H501U";
-        QTest::newRow("e-mail loses a typed blank") << "txtEmail" << "a b@c.it " << "ab@c.it";
-        QTest::newRow("plain box keeps blanks") << "txtCampo02" << " a b " << " a b ";
-        QTest::newRow("plain box keeps case") << "txtComuneRes" << "roma" << "roma";
+        QTest::newRow("VAT number: letters discarded") << "txtPartitaIva"
+                                                       << "abc"
+                                                       << "";
+        QTest::newRow("VAT number: digits kept") << "txtPartitaIva"
+                                                 << "12a3"
+                                                 << "123";
+        QTest::newRow("VAT number: blanks discarded") << "txtPartitaIva"
+                                                      << "1 2"
+                                                      << "12";
+        QTest::newRow("province upper-cased") << "txtProvRes"
+                                              << "rm"
+                                              << "RM";
+        QTest::newRow("province not in the list") << "txtProvRes"
+                                                  << "xy"
+                                                  << "XY";
+        QTest::newRow("province two characters at most") << "txtProvRes"
+                                                         << "tor"
+                                                         << "TO";
+        QTest::newRow("tax code upper-cased") << "txtCodFisc"
+                                              << "rssmra80a01h501u"
+                                              << "RSSMRA80A01H501U";
+        QTest::newRow("e-mail loses a typed blank") << "txtEmail"
+                                                    << "a b@c.it "
+                                                    << "ab@c.it";
+        QTest::newRow("plain box keeps blanks") << "txtCampo02"
+                                                << " a b "
+                                                << " a b ";
+        QTest::newRow("plain box keeps case") << "txtComuneRes"
+                                              << "roma"
+                                              << "roma";
     }
     void typing()
     {
@@ -479,9 +560,15 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("province") << "txtProvRes" << "mi" << "MI";
-        QTest::newRow("e-mail") << "txtEmail" << " mi " << "mi";
-        QTest::newRow("tax code only on key release") << "txtCodFisc" << " mi " << " mi ";
+        QTest::newRow("province") << "txtProvRes"
+                                  << "mi"
+                                  << "MI";
+        QTest::newRow("e-mail") << "txtEmail"
+                                << " mi "
+                                << "mi";
+        QTest::newRow("tax code only on key release") << "txtCodFisc"
+                                                      << " mi "
+                                                      << " mi ";
     }
     void leavingTheBoxNormalises()
     {
@@ -498,8 +585,10 @@ private slots:
     {
         FileDialog::setNextFileName(makePicture(folder(), "foto.bmp", {40, 60}));
         click("btnSfoglia");
-        QCOMPARE(FileDialog::lastTitle(), QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap."));
-        QCOMPARE(FileDialog::lastFilters(), (QStringList{"Immagine JPEG (*.jpg *.jpeg)", "Immagine Bitmap (*.bmp)"}));
+        QCOMPARE(FileDialog::lastTitle(),
+                 QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap."));
+        QCOMPARE(FileDialog::lastFilters(),
+                 (QStringList{"Immagine JPEG (*.jpg *.jpeg)", "Immagine Bitmap (*.bmp)"}));
         QCOMPARE(picture().size(), QSize(40, 60));
         FileDialog::setNextFileName(QString()); // cancel: nothing changes
         click("btnSfoglia");
@@ -568,11 +657,22 @@ private slots:
         QTest::addColumn<QString>("codFisc");
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("preset");
-        QTest::newRow("empty tax code") << "btnCodFisc" << "" << "frmCodFisc" << "";
-        QTest::newRow("tax code with letters") << "btnCodFisc" << " RSSMRA80 " << "frmCodFisc" << "RSSMRA80";
-        QTest::newRow("digits in the tax-code box") << "btnCodFisc" << "12345678901" << "frmPartitaIva"
+        QTest::newRow("empty tax code") << "btnCodFisc"
+                                        << ""
+                                        << "frmCodFisc"
+                                        << "";
+        QTest::newRow("tax code with letters") << "btnCodFisc"
+                                               << " RSSMRA80 "
+                                               << "frmCodFisc"
+                                               << "RSSMRA80";
+        QTest::newRow("digits in the tax-code box") << "btnCodFisc"
+                                                    << "12345678901"
+                                                    << "frmPartitaIva"
                                                     << "12345678901";
-        QTest::newRow("VAT number button") << "btnPartitaIva" << "" << "frmPartitaIva" << "00011122233";
+        QTest::newRow("VAT number button") << "btnPartitaIva"
+                                           << ""
+                                           << "frmPartitaIva"
+                                           << "00011122233";
     }
     void checkButtonsOpenTheRightDialog()
     {

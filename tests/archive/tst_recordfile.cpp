@@ -43,18 +43,19 @@ private slots:
         QTest::addColumn<QByteArray>("stored"); // length byte and the meaningful bytes
 
         QTest::newRow("plain") << 50 << "Rossi" << QByteArray("\x05Rossi");
-        QTest::newRow("trimmed both ends, controls too") << 50 << " \t\r\nRossi \x01 " << QByteArray("\x05Rossi");
+        QTest::newRow("trimmed both ends, controls too")
+            << 50 << " \t\r\nRossi \x01 " << QByteArray("\x05Rossi");
         QTest::newRow("flag yes") << 2 << QString::fromUtf8("Sì") << QByteArray("\x02S\xEC");
         QTest::newRow("flag no") << 2 << "No" << QByteArray("\x02No");
         QTest::newRow("empty") << 50 << "" << QByteArray("\x00", 1);
         QTest::newRow("blanks only") << 16 << "   " << QByteArray("\x00", 1);
-        QTest::newRow("euro sign and accents") << 11 << QString::fromUtf8("€ è à")
-                                               << QByteArray("\x05\x80 \xE8 \xE0");
-        QTest::newRow("outside the code page") << 11 << QString::fromUtf8("Łódź ✓")
-                                               << QByteArray("\x06?\xF3\x64? ?");
+        QTest::newRow("euro sign and accents")
+            << 11 << QString::fromUtf8("€ è à") << QByteArray("\x05\x80 \xE8 \xE0");
+        QTest::newRow("outside the code page")
+            << 11 << QString::fromUtf8("Łódź ✓") << QByteArray("\x06?\xF3\x64? ?");
         QTest::newRow("cut to width") << 2 << "Roma" << QByteArray("\x02Ro");
-        QTest::newRow("300 characters cut to 250") << 250 << QString(300, QLatin1Char('p'))
-                                                   << QByteArray("\xFA") + QByteArray(250, 'p');
+        QTest::newRow("300 characters cut to 250")
+            << 250 << QString(300, QLatin1Char('p')) << QByteArray("\xFA") + QByteArray(250, 'p');
     }
     void storeField()
     {
@@ -73,7 +74,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
         QTest::newRow("length bounds the text") << 6 << QByteArray("\x03RomaXX") << "Rom";
-        QTest::newRow("decoded from the code page") << 2 << QByteArray("\x02S\xEC") << QString::fromUtf8("Sì");
+        QTest::newRow("decoded from the code page")
+            << 2 << QByteArray("\x02S\xEC") << QString::fromUtf8("Sì");
         QTest::newRow("trimmed on reading") << 5 << QByteArray("\x05 ab \x09") << "ab";
         QTest::newRow("length above the width reads as the width") << 2 << QByteArray("\xFFNoX") << "No";
     }
@@ -82,7 +84,8 @@ private slots:
         QFETCH(int, width);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
-        QCOMPARE(RecordTextCodec::load(reinterpret_cast<const unsigned char*>(bytes.constData()), width), text);
+        QCOMPARE(RecordTextCodec::load(reinterpret_cast<const unsigned char*>(bytes.constData()), width),
+                 text);
     }
 
     void openRuleCreatesAMissingFileEmpty()
@@ -133,7 +136,7 @@ private slots:
             readRecord(file, 1, r);
             QCOMPARE(r.Campo01.get(), QStringLiteral("due"));
             QVERIFY_THROWS_EXCEPTION(RecordFileError, readRecord(file, 2, r)); // the torn tail is never read
-            writeRecord(file, 2, c); // appends over the torn tail
+            writeRecord(file, 2, c);                                           // appends over the torn tail
             QCOMPARE(file.count(), 3);
         }
         QCOMPARE(f.read("Database.pro"), recordBytes(a) + recordBytes(b) + recordBytes(c));
