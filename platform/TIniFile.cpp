@@ -53,7 +53,8 @@ void TIniFile::parse(const QString& text)
         while (end < n && text.at(end) != QLatin1Char('\r') && text.at(end) != QLatin1Char('\n'))
             ++end;
         const QString line = Text::trim(text.mid(start, end - start));
-        if (end < n && text.at(end) == QLatin1Char('\r') && end + 1 < n && text.at(end + 1) == QLatin1Char('\n'))
+        if (end < n && text.at(end) == QLatin1Char('\r') && end + 1 < n &&
+            text.at(end + 1) == QLatin1Char('\n'))
             ++end;
         start = end + 1;
 
@@ -130,7 +131,8 @@ QByteArray TIniFile::serialize() const
     for (const auto& s : m_sections) {
         text += QLatin1Char('[') + s.name + QStringLiteral("]\n");
         for (const auto& e : s.entries)
-            text += e.bare ? e.key + QLatin1Char('\n') : e.key + QLatin1Char('=') + e.value + QLatin1Char('\n');
+            text +=
+                e.bare ? e.key + QLatin1Char('\n') : e.key + QLatin1Char('=') + e.value + QLatin1Char('\n');
         text += QLatin1Char('\n');
     }
     switch (m_encoding) {

@@ -54,7 +54,8 @@ QString TCrypt::Desencripta(const QString& hex)
         const int hi = hexValue(hex.at(2 * i));
         const int lo = hexValue(hex.at(2 * i + 1));
         if (hi < 0 || lo < 0)
-            throw RuntimeError(QStringLiteral("'%1' non è un valore esadecimale valido.").arg(hex.mid(2 * i, 2)));
+            throw RuntimeError(
+                QStringLiteral("'%1' non è un valore esadecimale valido.").arg(hex.mid(2 * i, 2)));
         scrambled.append(static_cast<std::uint8_t>(hi * 16 + lo));
     }
     QString out;

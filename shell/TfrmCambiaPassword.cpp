@@ -43,8 +43,8 @@ const BoxRow kBoxes[3] = {
 // a character beyond U+00FF, would be stored as something that cannot be typed back.
 bool storable(const QString& password)
 {
-    return password.size() <= 255
-           && std::all_of(password.begin(), password.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+    return password.size() <= 255 &&
+           std::all_of(password.begin(), password.end(), [](QChar c) { return c.unicode() <= 0xFF; });
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& text)
@@ -99,7 +99,8 @@ void TfrmCambiaPassword::FormCreate()
         box->setMinimumHeight(28);
         m_boxes[i] = box;
         m_frames[i] = Ui::highlightFrame(box, QLatin1String(kBoxes[i].frame));
-        grid->addWidget(label(this, kBoxes[i].label, QLatin1String(kBoxes[i].labelText)), i, 0, Qt::AlignRight);
+        grid->addWidget(label(this, kBoxes[i].label, QLatin1String(kBoxes[i].labelText)), i, 0,
+                        Qt::AlignRight);
         grid->addWidget(box, i, 1);
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, guarded(this, &TfrmCambiaPassword::txtChange));
@@ -134,8 +135,8 @@ void TfrmCambiaPassword::FormCreate()
     layout->setContentsMargins(24, 16, 24, 20);
     layout->addLayout(heading);
     layout->addSpacing(12);
-    layout->addWidget(label(this, "lblRigo01", QStringLiteral("Per cambiare la password, compilare i campi")), 0,
-                      Qt::AlignHCenter);
+    layout->addWidget(label(this, "lblRigo01", QStringLiteral("Per cambiare la password, compilare i campi")),
+                      0, Qt::AlignHCenter);
     layout->addWidget(label(this, "lblRigo02", QStringLiteral("sottostanti e premere il pulsante OK.")), 0,
                       Qt::AlignHCenter);
     layout->addSpacing(16);
@@ -245,8 +246,9 @@ void TfrmCambiaPassword::cmdOKClick()
         }
         const QString newPassword = Text::trim(Text::upper(txtPasswordNew->text()));
         if (!storable(newPassword)) {
-            Msg::plain(QStringLiteral("Attenzione: la nuova password non può superare i 255 caratteri né contenere "
-                                      "caratteri speciali non supportati. Scegliere un'altra password."));
+            Msg::plain(
+                QStringLiteral("Attenzione: la nuova password non può superare i 255 caratteri né contenere "
+                               "caratteri speciali non supportati. Scegliere un'altra password."));
             txtPasswordNew->clear();
             txtConferma->clear();
             txtPasswordNew->setFocus(Qt::OtherFocusReason);
@@ -261,8 +263,9 @@ void TfrmCambiaPassword::cmdOKClick()
         Msg::plain(QStringLiteral("Modifica della password completata con successo."));
         close();
     } catch (...) {
-        Msg::plain(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica della "
-                                  "password. Si consiglia di reinstallare il software."));
+        Msg::plain(
+            QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica della "
+                           "password. Si consiglia di reinstallare il software."));
     }
 }
 

@@ -23,25 +23,30 @@ HelpTexts::Topic HelpTexts::impostazioni()
     return {
         QStringLiteral("Impostazioni schermata di avvio e campi di testo."),
         {
-            QStringLiteral("Tramite il comando Impostazioni della finestra di avvio si accede alle impostazioni "
-                           "dell'archivio, che permettono di personalizzare la schermata di avvio, di assegnare un "
-                           "nome al database e di scegliere i titoli visualizzati sopra le caselle delle schede "
-                           "dell'archivio."),
-            QStringLiteral("Con il pulsante \"Imposta schermata di avvio\" è possibile sostituire l'immagine "
-                           "predefinita con un'immagine a propria scelta, che può essere cancellata o ripristinata "
-                           "in qualsiasi momento con gli appositi pulsanti. Il nome del database viene visualizzato "
-                           "nella schermata di avvio e nella finestra delle schede, mentre il sottotitolo compare "
-                           "sotto l'immagine scelta."),
-            QStringLiteral("Con il pulsante \"Imposta campi di testo\" si creano i campi che compongono il database, "
-                           "assegnando a ciascuno il proprio titolo. Si tenga presente che la casella relativa al "
-                           "titolo del primo campo di testo è a compilazione obbligatoria; la lunghezza massima di "
-                           "ogni titolo è quella che può essere contenuta nell'etichetta posta sopra la relativa "
-                           "casella. I primi sei campi fungono anche da filtri per la ricerca delle schede."),
-            QStringLiteral("Il pulsante \"Applica e chiudi\" salva le impostazioni, mentre il pulsante \"Annulla\" "
-                           "permette di uscire dalla finestra delle impostazioni senza salvare le modifiche "
-                           "effettuate."),
-            QStringLiteral("A questo punto il database è pronto per l'uso: il pulsante Database della finestra di "
-                           "avvio apre la finestra delle schede dell'archivio."),
+            QStringLiteral(
+                "Tramite il comando Impostazioni della finestra di avvio si accede alle impostazioni "
+                "dell'archivio, che permettono di personalizzare la schermata di avvio, di assegnare un "
+                "nome al database e di scegliere i titoli visualizzati sopra le caselle delle schede "
+                "dell'archivio."),
+            QStringLiteral(
+                "Con il pulsante \"Imposta schermata di avvio\" è possibile sostituire l'immagine "
+                "predefinita con un'immagine a propria scelta, che può essere cancellata o ripristinata "
+                "in qualsiasi momento con gli appositi pulsanti. Il nome del database viene visualizzato "
+                "nella schermata di avvio e nella finestra delle schede, mentre il sottotitolo compare "
+                "sotto l'immagine scelta."),
+            QStringLiteral(
+                "Con il pulsante \"Imposta campi di testo\" si creano i campi che compongono il database, "
+                "assegnando a ciascuno il proprio titolo. Si tenga presente che la casella relativa al "
+                "titolo del primo campo di testo è a compilazione obbligatoria; la lunghezza massima di "
+                "ogni titolo è quella che può essere contenuta nell'etichetta posta sopra la relativa "
+                "casella. I primi sei campi fungono anche da filtri per la ricerca delle schede."),
+            QStringLiteral(
+                "Il pulsante \"Applica e chiudi\" salva le impostazioni, mentre il pulsante \"Annulla\" "
+                "permette di uscire dalla finestra delle impostazioni senza salvare le modifiche "
+                "effettuate."),
+            QStringLiteral(
+                "A questo punto il database è pronto per l'uso: il pulsante Database della finestra di "
+                "avvio apre la finestra delle schede dell'archivio."),
         },
     };
 }
@@ -64,8 +69,8 @@ void TfrmMenuImpostazioni::FormCreate()
     imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
     imgTitolo->setPixmap(Artwork::banner(QStringLiteral("IMPOSTAZIONI ARCHIVIO"), {620, 80}));
 
-    auto* lblIstruzioni =
-        new QLabel(QStringLiteral("Premere il pulsante relativo al tipo di impostazioni da effettuare."), this);
+    auto* lblIstruzioni = new QLabel(
+        QStringLiteral("Premere il pulsante relativo al tipo di impostazioni da effettuare."), this);
     lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
     QFont f(QStringLiteral("Arial"), 14);
     lblIstruzioni->setFont(f);
@@ -95,8 +100,9 @@ void TfrmMenuImpostazioni::FormCreate()
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("pnlMenu"));
     panel->setAttribute(Qt::WA_StyledBackground, true);
-    panel->setStyleSheet(QStringLiteral("#pnlMenu { background: rgba(255, 255, 255, 190); border: 1px solid #8fb0d8; "
-                                        "border-radius: 10px; }"));
+    panel->setStyleSheet(
+        QStringLiteral("#pnlMenu { background: rgba(255, 255, 255, 190); border: 1px solid #8fb0d8; "
+                       "border-radius: 10px; }"));
     auto* inner = new QVBoxLayout(panel);
     inner->setContentsMargins(40, 30, 40, 30);
     inner->setSpacing(22);
@@ -117,8 +123,10 @@ void TfrmMenuImpostazioni::FormCreate()
     layout->addStretch();
     layout->addLayout(commands);
 
-    connect(btnImpostaAvvio, &QPushButton::clicked, this, guarded(this, &TfrmMenuImpostazioni::btnImpostaAvvioClick));
-    connect(btnImpostaCampi, &QPushButton::clicked, this, guarded(this, &TfrmMenuImpostazioni::btnImpostaCampiClick));
+    connect(btnImpostaAvvio, &QPushButton::clicked, this,
+            guarded(this, &TfrmMenuImpostazioni::btnImpostaAvvioClick));
+    connect(btnImpostaCampi, &QPushButton::clicked, this,
+            guarded(this, &TfrmMenuImpostazioni::btnImpostaCampiClick));
     connect(imgGuida, &PictureCommand::clicked, this, guarded(this, &TfrmMenuImpostazioni::imgGuidaClick));
     connect(imgEsci, &PictureCommand::clicked, this, guarded(this, &TfrmMenuImpostazioni::imgEsciClick));
 }

@@ -112,13 +112,16 @@ void TfrmPassword::FormCreate()
     layout->setContentsMargins(20, 16, 20, 20);
     layout->addLayout(heading);
     layout->addSpacing(12);
-    layout->addWidget(line(this, "lblRigo01", QStringLiteral("E' possibile proteggere l'accesso al programma")));
+    layout->addWidget(
+        line(this, "lblRigo01", QStringLiteral("E' possibile proteggere l'accesso al programma")));
     layout->addWidget(line(this, "lblRigo02", QStringLiteral("con una password di propria scelta.")));
     layout->addSpacing(8);
-    layout->addWidget(
-        line(this, "lblRigo03", QStringLiteral("Per il primo accesso dopo ogni installazione del software,"), kCrimson));
-    layout->addWidget(
-        line(this, "lblRigo04", QStringLiteral("usare la password \"mandarinoverde\" (senza le virgolette)."), kCrimson));
+    layout->addWidget(line(this, "lblRigo03",
+                           QStringLiteral("Per il primo accesso dopo ogni installazione del software,"),
+                           kCrimson));
+    layout->addWidget(line(this, "lblRigo04",
+                           QStringLiteral("usare la password \"mandarinoverde\" (senza le virgolette)."),
+                           kCrimson));
     layout->addSpacing(16);
     layout->addLayout(boxRow);
     layout->addStretch();
@@ -132,7 +135,8 @@ void TfrmPassword::FormCreate()
     connect(txtPassword, &QLineEdit::textChanged, this, guarded(this, &TfrmPassword::txtPasswordChange));
     connect(cmdOK, &QPushButton::clicked, this, guarded(this, &TfrmPassword::cmdOKClick));
     connect(cmdEsci, &QPushButton::clicked, this, guarded(this, &TfrmPassword::cmdEsciClick));
-    connect(btnCambiaPassword, &QPushButton::clicked, this, guarded(this, &TfrmPassword::btnCambiaPasswordClick));
+    connect(btnCambiaPassword, &QPushButton::clicked, this,
+            guarded(this, &TfrmPassword::btnCambiaPasswordClick));
 }
 
 bool TfrmPassword::eventFilter(QObject* watched, QEvent* event)
@@ -208,8 +212,9 @@ void TfrmPassword::cmdOKClick()
             txtPassword->setFocus(Qt::OtherFocusReason);
         }
     } catch (...) {
-        Msg::plain(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della "
-                                  "password. Si consiglia di reinstallare il software."));
+        Msg::plain(
+            QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della "
+                           "password. Si consiglia di reinstallare il software."));
     }
 }
 

@@ -63,21 +63,21 @@ private slots:
         QTest::newRow("no BOM, CR LF line ends")
             << QByteArray("[Database]\r\nNome Rivavoza=Vini\r\nSottotitolo Rivavoza=Annate\r\n")
             << kBom + "[Database]\nNome Rivavoza=Vini\nSottotitolo Rivavoza=Annate\n\n";
-        QTest::newRow("CR only, no final line end") << QByteArray("[A]\rk=1\r[B]\rj=2")
-                                                    << kBom + "[A]\nk=1\n\n[B]\nj=2\n\n";
-        QTest::newRow("mixed line ends") << QByteArray("[A]\nk=1\r\n\r\nj=2\r\r\nl=3") << kBom + "[A]\nk=1\nj=2\nl=3\n\n";
+        QTest::newRow("CR only, no final line end")
+            << QByteArray("[A]\rk=1\r[B]\rj=2") << kBom + "[A]\nk=1\n\n[B]\nj=2\n\n";
+        QTest::newRow("mixed line ends")
+            << QByteArray("[A]\nk=1\r\n\r\nj=2\r\r\nl=3") << kBom + "[A]\nk=1\nj=2\nl=3\n\n";
         QTest::newRow("comments, blank lines and lines before the first section dropped")
-            << QByteArray("orphan=1\n; note\n\n[A]\n  ; indented note\n\t\nk=1\n")
-            << kBom + "[A]\nk=1\n\n";
+            << QByteArray("orphan=1\n; note\n\n[A]\n  ; indented note\n\t\nk=1\n") << kBom + "[A]\nk=1\n\n";
         QTest::newRow("blanks around key, equals sign and value dropped")
             << QByteArray("  [ Database ]  \n \t Nome Rivavoza \t=  Vini rossi \t \n")
             << kBom + "[Database]\nNome Rivavoza=Vini rossi\n\n";
-        QTest::newRow("only the first equals sign separates")
-            << kBom + "[A]\nCampo 01 = a=b = c\n" << kBom + "[A]\nCampo 01=a=b = c\n\n";
+        QTest::newRow("only the first equals sign separates") << kBom + "[A]\nCampo 01 = a=b = c\n"
+                                                              << kBom + "[A]\nCampo 01=a=b = c\n\n";
         QTest::newRow("hand-written line without equals sign kept as written")
             << QByteArray("[A]\n  nota a mano  \nk=1\n") << kBom + "[A]\nnota a mano\nk=1\n\n";
-        QTest::newRow("empty section and empty value kept") << QByteArray("[A]\n[B]\nk=\n")
-                                                            << kBom + "[A]\n\n[B]\nk=\n\n";
+        QTest::newRow("empty section and empty value kept")
+            << QByteArray("[A]\n[B]\nk=\n") << kBom + "[A]\n\n[B]\nk=\n\n";
         QTest::newRow("accents kept in UTF-8") << kBom + "[Database]\nNome Rivavoza=Perché sì\n"
                                                << kBom + "[Database]\nNome Rivavoza=Perché sì\n\n";
         QTest::newRow("field-title header keeps its spelling")
@@ -85,8 +85,8 @@ private slots:
         QTest::newRow("UTF-16 LE stays UTF-16 LE")
             << utf16(QStringLiteral("[Accesso]\r\nValore=4A\r\n; c\r\n"), false)
             << utf16(QStringLiteral("[Accesso]\nValore=4A\n\n"), false);
-        QTest::newRow("UTF-16 BE stays UTF-16 BE") << utf16(QStringLiteral("[Ä]\nk=é\n"), true)
-                                                   << utf16(QStringLiteral("[Ä]\nk=é\n\n"), true);
+        QTest::newRow("UTF-16 BE stays UTF-16 BE")
+            << utf16(QStringLiteral("[Ä]\nk=é\n"), true) << utf16(QStringLiteral("[Ä]\nk=é\n\n"), true);
     }
     void rewrite()
     {
@@ -105,21 +105,35 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        const QByteArray db = kBom + "[Database]\nNome Rivavoza=Vini\n[Nome campi]\nCampo 01=a=b\nCampo 02=\n";
-        QTest::newRow("exact names") << db << "Database" << "Nome Rivavoza" << "Vini";
-        QTest::newRow("section and key in other case") << db << "DATABASE" << "nome rivavoza" << "Vini";
-        QTest::newRow("reader's spelling finds writer's section") << db << "Nome Campi" << "Campo 01" << "a=b";
-        QTest::newRow("empty value") << db << "Nome Campi" << "Campo 02" << QStringLiteral("");
-        QTest::newRow("missing key") << db << "Database" << "Sottotitolo Rivavoza" << QString();
-        QTest::newRow("missing section") << db << "Accesso" << "Valore" << QString();
-        QTest::newRow("missing file") << QByteArray() << "Database" << "Nome Rivavoza" << QString();
-        QTest::newRow("key of a line before any section") << QByteArray("k=1\n[A]\n") << "A" << "k" << QString();
-        QTest::newRow("key matched in its own section only") << QByteArray("[A]\nk=1\n[B]\n") << "B" << "k" << QString();
-        QTest::newRow("line without equals sign is no key") << QByteArray("[A]\nk\n") << "A" << "k" << QString();
+        const QByteArray db =
+            kBom + "[Database]\nNome Rivavoza=Vini\n[Nome campi]\nCampo 01=a=b\nCampo 02=\n";
+        QTest::newRow("exact names") << db << "Database"
+                                     << "Nome Rivavoza"
+                                     << "Vini";
+        QTest::newRow("section and key in other case") << db << "DATABASE"
+                                                       << "nome rivavoza"
+                                                       << "Vini";
+        QTest::newRow("reader's spelling finds writer's section") << db << "Nome Campi"
+                                                                  << "Campo 01"
+                                                                  << "a=b";
+        QTest::newRow("empty value") << db << "Nome Campi"
+                                     << "Campo 02" << QStringLiteral("");
+        QTest::newRow("missing key") << db << "Database"
+                                     << "Sottotitolo Rivavoza" << QString();
+        QTest::newRow("missing section") << db << "Accesso"
+                                         << "Valore" << QString();
+        QTest::newRow("missing file") << QByteArray() << "Database"
+                                      << "Nome Rivavoza" << QString();
+        QTest::newRow("key of a line before any section") << QByteArray("k=1\n[A]\n") << "A"
+                                                          << "k" << QString();
+        QTest::newRow("key matched in its own section only") << QByteArray("[A]\nk=1\n[B]\n") << "B"
+                                                             << "k" << QString();
+        QTest::newRow("line without equals sign is no key") << QByteArray("[A]\nk\n") << "A"
+                                                            << "k" << QString();
         QTest::newRow("UTF-16 LE") << utf16(QStringLiteral("[Accesso]\r\nValore=àè\r\n"), false) << "accesso"
                                    << "VALORE" << QStringLiteral("àè");
-        QTest::newRow("BOM-less accents read as UTF-8") << QByteArray("[A]\nk=città\n") << "A" << "k"
-                                                        << QStringLiteral("città");
+        QTest::newRow("BOM-less accents read as UTF-8") << QByteArray("[A]\nk=città\n") << "A"
+                                                        << "k" << QStringLiteral("città");
     }
     void read()
     {
@@ -129,7 +143,8 @@ private slots:
         QFETCH(QString, value);
         const TIniFile ini(file(input));
         // A null expected value means "missing": the default comes back.
-        QCOMPARE(ini.ReadString(section, key, QStringLiteral("?")), value.isNull() ? QStringLiteral("?") : value);
+        QCOMPARE(ini.ReadString(section, key, QStringLiteral("?")),
+                 value.isNull() ? QStringLiteral("?") : value);
     }
 
     void write_data()
@@ -142,7 +157,8 @@ private slots:
             << QList<Write>{{"Database", "Nome Rivavoza", "Vini"},
                             {"Nome campi", "Campo 01", "Annata"},
                             {"Database", "Sottotitolo Rivavoza", ""}}
-            << kBom + "[Database]\nNome Rivavoza=Vini\nSottotitolo Rivavoza=\n\n[Nome campi]\nCampo 01=Annata\n\n";
+            << kBom + "[Database]\nNome Rivavoza=Vini\nSottotitolo Rivavoza=\n\n[Nome campi]\nCampo "
+                      "01=Annata\n\n";
         QTest::newRow("existing header and key replaced in place with the writer's spelling")
             << QByteArray("[Nome Campi]\ncampo 01 = Vecchio\nCAMPO 02=Due\n[Altro]\nx=y\n")
             << QList<Write>{{"Nome campi", "Campo 01", "Nuovo"}, {"Nome campi", "Campo 03", "Tre"}}
@@ -152,12 +168,12 @@ private slots:
             << QList<Write>{{"database", "Nome Rivavoza", "B"}}
             << kBom + "[Mio]\nchiave=valore\n\n[Database]\nExtra=1\nNome Rivavoza=B\n\n";
         QTest::newRow("line breaks in a value become blanks")
-            << QByteArray()
-            << QList<Write>{{"Database", "Nome Rivavoza", "a\r\n[Accesso]\nValore=00\rb"}}
+            << QByteArray() << QList<Write>{{"Database", "Nome Rivavoza", "a\r\n[Accesso]\nValore=00\rb"}}
             << kBom + "[Database]\nNome Rivavoza=a  [Accesso] Valore=00 b\n\n";
         QTest::newRow("UTF-16 file written back in UTF-16")
             << utf16(QStringLiteral("[Accesso]\nValore=00\n"), true)
-            << QList<Write>{{"Accesso", "Valore", "4A"}} << utf16(QStringLiteral("[Accesso]\nValore=4A\n\n"), true);
+            << QList<Write>{{"Accesso", "Valore", "4A"}}
+            << utf16(QStringLiteral("[Accesso]\nValore=4A\n\n"), true);
     }
     void write()
     {
@@ -175,7 +191,9 @@ private slots:
         const TIniFile again(path);
         for (const Write& w : writes)
             QCOMPARE(again.ReadString(w.section.toUpper(), w.key.toLower()),
-                     QString(w.value).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+                     QString(w.value)
+                         .replace(QLatin1Char('\r'), QLatin1Char(' '))
+                         .replace(QLatin1Char('\n'), QLatin1Char(' ')));
     }
 
     void failures()

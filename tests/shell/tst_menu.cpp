@@ -17,8 +17,7 @@
 #include <QTest>
 
 namespace {
-template <class T>
-T* child(QWidget* window, const char* name)
+template <class T> T* child(QWidget* window, const char* name)
 {
     auto* c = window->findChild<T*>(QLatin1String(name));
     if (!c)
@@ -26,7 +25,10 @@ T* child(QWidget* window, const char* name)
     return c;
 }
 
-QLabel* lblMemory() { return child<QLabel>(frmMenuImpostazioni, "lblMemory"); }
+QLabel* lblMemory()
+{
+    return child<QLabel>(frmMenuImpostazioni, "lblMemory");
+}
 
 // One user action on the menu, named as in the test rows.
 void act(const QString& action)
@@ -100,8 +102,8 @@ private slots:
         QTest::newRow("choice used once: then Esci") << QStringList{"campi", "reopen", "esci"} << "frmAvvio";
         QTest::newRow("choice used once: then close box")
             << QStringList{"avvio", "reopen", "close box"} << "frmAvvio";
-        QTest::newRow("blanks around the remembered word") << QStringList{"remember: \tcampi  ", "close box"}
-                                                           << "frmImpostaCampi";
+        QTest::newRow("blanks around the remembered word")
+            << QStringList{"remember: \tcampi  ", "close box"} << "frmImpostaCampi";
         QTest::newRow("word in another letter case opens nothing")
             << QStringList{"remember:Campi", "close box"} << "";
         QTest::newRow("after an unknown word the start screen again")
@@ -136,10 +138,11 @@ private slots:
         QCOMPARE(title, QStringLiteral("Impostazioni schermata di avvio e campi di testo."));
         const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
         QCOMPARE(paragraphs.size(), 5);
-        QVERIFY(paragraphs[2].contains(
-            QStringLiteral("casella relativa al titolo del primo campo di testo è a compilazione obbligatoria")));
-        QVERIFY(paragraphs[3].contains(QStringLiteral("permette di uscire dalla finestra delle impostazioni senza "
-                                                      "salvare le modifiche effettuate.")));
+        QVERIFY(paragraphs[2].contains(QStringLiteral(
+            "casella relativa al titolo del primo campo di testo è a compilazione obbligatoria")));
+        QVERIFY(paragraphs[3].contains(
+            QStringLiteral("permette di uscire dalla finestra delle impostazioni senza "
+                           "salvare le modifiche effettuate.")));
         QCOMPARE(HelpTexts::join(HelpTexts::impostazioni().paragraphs).count(QStringLiteral("\r\n\r\n")), 4);
         QVERIFY(frmMenuImpostazioni->isVisible()); // the help leaves the menu as it was
         QCOMPARE(m_messages->messages.size(), 0);

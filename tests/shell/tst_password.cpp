@@ -26,20 +26,23 @@ const QByteArray kFolder("\0folder", 7); // a folder stands where the password f
 const QString kFile = QStringLiteral("unins000.dll");
 
 const QString kWrong = QStringLiteral("W:Attenzione: password errata.");
-const QString kReadError = QStringLiteral("P:Attenzione: si è verificato un errore durante la procedura di lettura "
-                                          "della password. Si consiglia di reinstallare il software.");
+const QString kReadError =
+    QStringLiteral("P:Attenzione: si è verificato un errore durante la procedura di lettura "
+                   "della password. Si consiglia di reinstallare il software.");
 const QString kOldWrong = QStringLiteral("P:Attenzione: vecchia password errata.");
-const QString kNotConfirmed = QStringLiteral("P:Attenzione: la nuova password non è stata confermata correttamente. "
-                                             "E' necessario reinserire entrambi i valori.");
-const QString kRefused = QStringLiteral("P:Attenzione: la nuova password non può superare i 255 caratteri né "
-                                        "contenere caratteri speciali non supportati. Scegliere un'altra password.");
-const QString kChangeError = QStringLiteral("P:Attenzione: si è verificato un errore durante la procedura di "
-                                            "modifica della password. Si consiglia di reinstallare il software.");
+const QString kNotConfirmed =
+    QStringLiteral("P:Attenzione: la nuova password non è stata confermata correttamente. "
+                   "E' necessario reinserire entrambi i valori.");
+const QString kRefused =
+    QStringLiteral("P:Attenzione: la nuova password non può superare i 255 caratteri né "
+                   "contenere caratteri speciali non supportati. Scegliere un'altra password.");
+const QString kChangeError =
+    QStringLiteral("P:Attenzione: si è verificato un errore durante la procedura di "
+                   "modifica della password. Si consiglia di reinstallare il software.");
 const QString kChanged = QStringLiteral("P:Modifica della password completata con successo.");
 const QDateTime kOldTime(QDate(2001, 2, 3), QTime(4, 5, 6));
 
-template <class T>
-T* child(QWidget* window, const char* name)
+template <class T> T* child(QWidget* window, const char* name)
 {
     auto* c = window->findChild<T*>(QLatin1String(name));
     if (!c)
@@ -51,8 +54,8 @@ T* child(QWidget* window, const char* name)
 void typeText(QWidget* box, const QString& text)
 {
     for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key_unknown, Qt::NoModifier,
-                        QString(c));
+        QKeyEvent press(QEvent::KeyPress, c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key_unknown,
+                        Qt::NoModifier, QString(c));
         QApplication::sendEvent(box, &press);
         QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(c));
         QApplication::sendEvent(box, &release);
@@ -83,8 +86,8 @@ class TstPassword : public QObject
         for (const auto& m : m_messages->messages)
             out << (m.kind == Msg::Kind::Warning ? QStringLiteral("W:")
                     : m.kind == Msg::Kind::Plain ? QStringLiteral("P:")
-                                                 : QStringLiteral("?:"))
-                       + m.text;
+                                                 : QStringLiteral("?:")) +
+                       m.text;
         return out;
     }
 
@@ -152,30 +155,34 @@ private slots:
         const QStringList none;
         QTest::newRow("lower case, OK") << kShipped << "mandarinoverde" << false << true << none;
         QTest::newRow("upper case, Enter") << kShipped << "MANDARINOVERDE" << true << true << none;
-        QTest::newRow("mixed case with blanks around") << kShipped << "  MandarinoVerde  " << true << true << none;
+        QTest::newRow("mixed case with blanks around")
+            << kShipped << "  MandarinoVerde  " << true << true << none;
         QTest::newRow("wrong password") << kShipped << "mandarino" << false << false << QStringList{kWrong};
         QTest::newRow("wrong password, Enter") << kShipped << "verde" << true << false << QStringList{kWrong};
         QTest::newRow("blanks only: Enter does nothing") << kShipped << "   " << true << false << none;
         QTest::newRow("accented letter is not upper-cased")
-            << stored(QStringLiteral("CITTÀ")) << QStringLiteral("città") << true << false << QStringList{kWrong};
+            << stored(QStringLiteral("CITTÀ")) << QStringLiteral("città") << true << false
+            << QStringList{kWrong};
         QTest::newRow("accented letter typed as stored")
             << stored(QStringLiteral("CITTÀ")) << QStringLiteral("cittÀ") << true << true << none;
         QTest::newRow("no password file: nothing is accepted")
             << QByteArray() << "mandarinoverde" << true << false << QStringList{kWrong};
-        QTest::newRow("file without the key")
-            << kBom + "[Accesso]\nAltro=" + kDefaultHex + "\n" << "mandarinoverde" << false << false
-            << QStringList{kWrong};
+        QTest::newRow("file without the key") << kBom + "[Accesso]\nAltro=" + kDefaultHex + "\n"
+                                              << "mandarinoverde" << false << false << QStringList{kWrong};
         QTest::newRow("odd digit count: last digit ignored")
-            << kBom + "[Accesso]\nValore=" + kDefaultHex + "7\n" << "mandarinoverde" << false << true << none;
+            << kBom + "[Accesso]\nValore=" + kDefaultHex + "7\n"
+            << "mandarinoverde" << false << true << none;
         QTest::newRow("lower-case digits, other letter case of names")
-            << QByteArray("[ACCESSO]\r\nvalore = " + kDefaultHex.toLower() + "\r\n") << "mandarinoverde" << true << true
-            << none;
+            << QByteArray("[ACCESSO]\r\nvalore = " + kDefaultHex.toLower() + "\r\n") << "mandarinoverde"
+            << true << true << none;
         QTest::newRow("UTF-16 password file")
-            << QByteArray("\xFF\xFE[\0A\0c\0c\0e\0s\0s\0o\0]\0\n\0V\0a\0l\0o\0r\0e\0=\0" "4\0" "A\0", 42) << "a"
-            << false << true << none;
-        QTest::newRow("non-hexadecimal pair")
-            << kBom + "[Accesso]\nValore=46983ABF9FE5FD5ACE6DD85706XA\n" << "mandarinoverde" << true << false
-            << QStringList{kReadError};
+            << QByteArray("\xFF\xFE[\0A\0c\0c\0e\0s\0s\0o\0]\0\n\0V\0a\0l\0o\0r\0e\0=\0"
+                          "4\0"
+                          "A\0",
+                          42)
+            << "a" << false << true << none;
+        QTest::newRow("non-hexadecimal pair") << kBom + "[Accesso]\nValore=46983ABF9FE5FD5ACE6DD85706XA\n"
+                                              << "mandarinoverde" << true << false << QStringList{kReadError};
         QTest::newRow("folder where the file should be")
             << kFolder << "mandarinoverde" << false << false << QStringList{kReadError};
     }
@@ -222,27 +229,29 @@ private slots:
         QTest::newRow("success keeps other sections")
             << QByteArray("; installato\n[Accesso]\nValore=" + kDefaultHex + "\n[Altro]\n x = 1 \n")
             << QStringList{" MandarinoVerde ", " nuova1 ", "nuova1"} << QStringList{kChanged}
-            << kBom + "[Accesso]\nValore=45B00F016619\n\n[Altro]\nx=1\n\n" << QStringList() << "nUoVa1";
+            << kBom + "[Accesso]\nValore=45B00F016619\n\n[Altro]\nx=1\n\n"
+            << QStringList() << "nUoVa1";
         QTest::newRow("255 characters accepted")
-            << kShipped << QStringList{"mandarinoverde", QString(255, 'x'), QString(255, 'x')} << QStringList{kChanged}
-            << stored(QString(255, 'X')) << QStringList() << QString(255, 'x');
-        QTest::newRow("wrong old password") << kShipped << QStringList{"mandarino", "Nuova1", "Nuova1"}
-                                            << QStringList{kOldWrong} << QByteArray()
-                                            << QStringList{"", "Nuova1", "Nuova1"} << "mandarinoverde";
+            << kShipped << QStringList{"mandarinoverde", QString(255, 'x'), QString(255, 'x')}
+            << QStringList{kChanged} << stored(QString(255, 'X')) << QStringList() << QString(255, 'x');
+        QTest::newRow("wrong old password")
+            << kShipped << QStringList{"mandarino", "Nuova1", "Nuova1"} << QStringList{kOldWrong}
+            << QByteArray() << QStringList{"", "Nuova1", "Nuova1"} << "mandarinoverde";
         QTest::newRow("no password file") << QByteArray() << typed << QStringList{kOldWrong} << QByteArray()
                                           << QStringList{"", "Nuova1", "Nuova1"} << QString();
         QTest::newRow("confirmation differs in letter case only")
             << kShipped << QStringList{"mandarinoverde", "Nuova1", "nuova1"} << QStringList{kNotConfirmed}
             << QByteArray() << QStringList{"mandarinoverde", "", ""} << "mandarinoverde";
         QTest::newRow("256 characters refused")
-            << kShipped << QStringList{"mandarinoverde", QString(256, 'x'), QString(256, 'x')} << QStringList{kRefused}
-            << QByteArray() << QStringList{"mandarinoverde", "", ""} << "mandarinoverde";
+            << kShipped << QStringList{"mandarinoverde", QString(256, 'x'), QString(256, 'x')}
+            << QStringList{kRefused} << QByteArray() << QStringList{"mandarinoverde", "", ""}
+            << "mandarinoverde";
         QTest::newRow("character beyond Latin-1 refused")
-            << kShipped << QStringList{"mandarinoverde", "euro€", "euro€"} << QStringList{kRefused} << QByteArray()
-            << QStringList{"mandarinoverde", "", ""} << "mandarinoverde";
+            << kShipped << QStringList{"mandarinoverde", "euro€", "euro€"} << QStringList{kRefused}
+            << QByteArray() << QStringList{"mandarinoverde", "", ""} << "mandarinoverde";
         QTest::newRow("non-hexadecimal stored value")
-            << kBom + "[Accesso]\nValore=4G\n" << typed << QStringList{kChangeError} << QByteArray() << typed
-            << QString();
+            << kBom + "[Accesso]\nValore=4G\n"
+            << typed << QStringList{kChangeError} << QByteArray() << typed << QString();
         QTest::newRow("folder where the file should be")
             << kFolder << typed << QStringList{kChangeError} << QByteArray() << typed << QString();
     }
@@ -315,7 +324,8 @@ private slots:
         QCOMPARE(recorded(), QStringList{kChangeError});
         verifyFileUntouched(kShipped);
         QVERIFY(frmCambiaPassword->isVisible());
-        QCOMPARE(QStringList({box("txtPasswordOld")->text(), box("txtPasswordNew")->text(), box("txtConferma")->text()}),
+        QCOMPARE(QStringList({box("txtPasswordOld")->text(), box("txtPasswordNew")->text(),
+                              box("txtConferma")->text()}),
                  typed);
     }
 

@@ -15,9 +15,10 @@ private slots:
         QTest::newRow("empty") << QString() << QString();
         // 0x41 XOR the high byte of the start key 0x0B3E.
         QTest::newRow("one letter") << QStringLiteral("A") << QStringLiteral("4A");
-        QTest::newRow("shipped default") << QStringLiteral("MANDARINOVERDE")
-                                         << QStringLiteral("46983ABF9FE5FD5ACE6DD857066A");
-        QTest::newRow("letters and digit") << QStringLiteral("PASSWORD1") << QStringLiteral("5B94C1CA8560B1727D");
+        QTest::newRow("shipped default")
+            << QStringLiteral("MANDARINOVERDE") << QStringLiteral("46983ABF9FE5FD5ACE6DD857066A");
+        QTest::newRow("letters and digit")
+            << QStringLiteral("PASSWORD1") << QStringLiteral("5B94C1CA8560B1727D");
         QTest::newRow("Latin-1 letters") << QStringLiteral("\u00C0\u00C9\u00FF") << QStringLiteral("CBA22E");
     }
     void knownVectors()
