@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
@@ -176,10 +177,8 @@ private slots:
             << QByteArray("[ACCESSO]\r\nvalore = " + kDefaultHex.toLower() + "\r\n") << "mandarinoverde"
             << true << true << none;
         QTest::newRow("UTF-16 password file")
-            << QByteArray("\xFF\xFE[\0A\0c\0c\0e\0s\0s\0o\0]\0\n\0V\0a\0l\0o\0r\0e\0=\0"
-                          "4\0"
-                          "A\0",
-                          42)
+            << QByteArray("\xFF\xFE", 2) +
+                   QStringEncoder(QStringConverter::Utf16LE).encode(QStringLiteral("[Accesso]\nValore=4A\n"))
             << "a" << false << true << none;
         QTest::newRow("non-hexadecimal pair") << kBom + "[Accesso]\nValore=46983ABF9FE5FD5ACE6DD85706XA\n"
                                               << "mandarinoverde" << true << false << QStringList{kReadError};
