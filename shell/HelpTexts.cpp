@@ -12,6 +12,7 @@ QList<HelpTexts::Topic> HelpTexts::all()
     return {
         avvio(),
         impostazioni(),
+        database(),
     };
 }
 
