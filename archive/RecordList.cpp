@@ -22,24 +22,6 @@ const RecordList::FieldRef kRecapito = field(offsetof(TSchedaDatabase, Recapito)
 const RecordList::FieldRef kCodFisc = field(offsetof(TSchedaDatabase, CodFisc), 16);
 const RecordList::FieldRef kSegnala = field(offsetof(TSchedaDatabase, Segnala), 2);
 
-// The characters of the 256 bytes of Windows-1252, decoded once.
-struct DecodeTable
-{
-    char16_t chars[256];
-    DecodeTable()
-    {
-        for (int b = 0; b < 256; ++b) {
-            const char c = static_cast<char>(b);
-            chars[b] = char16_t(Cp1252::decode(&c, 1).at(0).unicode());
-        }
-    }
-};
-const DecodeTable& decodeTable()
-{
-    static const DecodeTable table;
-    return table;
-}
-
 // The stored text of a field, trimmed of bytes up to the blank: Windows-1252 keeps the codes
 // 0 to 32 where Unicode has them, so trimming bytes trims the decoded text alike.
 std::string_view trimmedField(const char* record, RecordList::FieldRef f)
@@ -55,24 +37,36 @@ std::string_view trimmedField(const char* record, RecordList::FieldRef f)
     return {text + start, std::size_t(length - start)};
 }
 
-// Writes the field's trimmed text cut or filled with blanks to width; returns the end.
-char16_t* putPadded(char16_t* out, const char* record, RecordList::FieldRef f, int width)
+// Writes the field's trimmed bytes cut or filled with blanks to width; returns the end.
+char* putPadded(char* out, const char* record, RecordList::FieldRef f, int width)
 {
     const std::string_view text = trimmedField(record, f);
-    const int n = int(text.size()) < width ? int(text.size()) : width;
-    const char16_t* table = decodeTable().chars;
-    for (int i = 0; i < n; ++i)
-        out[i] = table[static_cast<unsigned char>(text[std::size_t(i)])];
-    for (int i = n; i < width; ++i)
-        out[i] = u' ';
+    const std::size_t n = text.size() < std::size_t(width) ? text.size() : std::size_t(width);
+    std::memcpy(out, text.data(), n);
+    std::memset(out + n, ' ', std::size_t(width) - n);
     return out + width;
 }
 
-char16_t* putLiteral(char16_t* out, const char16_t* literal)
+template <std::size_t N>
+char* putLiteral(char* out, const char (&literal)[N])
 {
-    while (*literal)
-        *out++ = *literal++;
-    return out;
+    std::memcpy(out, literal, N - 1);
+    return out + N - 1;
+}
+
+// The line in the record's own code page, lineLength bytes.
+void writeLine(char* p, const char* record)
+{
+    p = putPadded(p, record, kCampo01, 26);
+    p = putLiteral(p, "  ");
+    p = putPadded(p, record, kCampo02, 26);
+    p = putLiteral(p, "  ");
+    p = putPadded(p, record, kCampo03, 26);
+    p = putPadded(p, record, kCliente, 26);
+    p = putLiteral(p, "  Tel. ");
+    p = putPadded(p, record, kRecapito, 15);
+    p = putLiteral(p, "  C.F. ");
+    putPadded(p, record, kCodFisc, 16);
 }
 
 inline char lowered(char c)
@@ -97,19 +91,9 @@ const std::array<RecordList::FieldRef, 10> RecordList::searchFields = {
 
 QString RecordList::line(const char* record)
 {
-    QString out(lineLength, Qt::Uninitialized);
-    char16_t* p = reinterpret_cast<char16_t*>(out.data());
-    p = putPadded(p, record, kCampo01, 26);
-    p = putLiteral(p, u"  ");
-    p = putPadded(p, record, kCampo02, 26);
-    p = putLiteral(p, u"  ");
-    p = putPadded(p, record, kCampo03, 26);
-    p = putPadded(p, record, kCliente, 26);
-    p = putLiteral(p, u"  Tel. ");
-    p = putPadded(p, record, kRecapito, 15);
-    p = putLiteral(p, u"  C.F. ");
-    putPadded(p, record, kCodFisc, 16);
-    return out;
+    char bytes[lineLength];
+    writeLine(bytes, record);
+    return Cp1252::decode(bytes, lineLength);
 }
 
 QString RecordList::line(const TSchedaDatabase& record)
@@ -156,7 +140,7 @@ bool RecordList::flagged(const char* record)
 
 namespace {
 template <class Accept>
-void scan(RecordFile& file, Accept accept, QList<ResultLine>& out)
+void scan(RecordFile& file, Accept accept, ResultLines& out)
 {
     const qint32 count = file.count();
     const qint64 size = file.recordSize();
@@ -169,16 +153,18 @@ void scan(RecordFile& file, Accept accept, QList<ResultLine>& out)
         for (qint32 i = 0; i < got; ++i) {
             const char* record = data + qint64(i) * size;
             if (accept(record))
-                out.append(ResultLine{RecordList::line(record), index + i + 1});
+                writeLine(out.appendLine(RecordList::lineLength, index + i + 1), record);
         }
         index += got;
     }
 }
 } // namespace
 
-QList<ResultLine> RecordList::search(RecordFile& file, const QList<Criterion>& criteria)
+ResultLines RecordList::search(RecordFile& file, const QList<Criterion>& criteria)
 {
-    QList<ResultLine> out;
+    ResultLines out;
+    if (criteria.isEmpty())
+        out.reserve(file.count(), qsizetype(file.count()) * lineLength);
     scan(
         file,
         [&criteria](const char* record) {
@@ -191,7 +177,7 @@ QList<ResultLine> RecordList::search(RecordFile& file, const QList<Criterion>& c
     return out;
 }
 
-void RecordList::flaggedLines(RecordFile& file, QList<ResultLine>& found)
+void RecordList::flaggedLines(RecordFile& file, ResultLines& found)
 {
     scan(file, [](const char* record) { return flagged(record); }, found);
 }

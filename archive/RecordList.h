@@ -56,9 +56,9 @@ bool flagged(const char* record);
 // Reads the whole file in large sequential blocks and gives back the line and the number of
 // every record that the criteria accept (all of them when there are none), in file order.
 // Throws RecordFileError.
-QList<ResultLine> search(RecordFile& file, const QList<Criterion>& criteria);
+ResultLines search(RecordFile& file, const QList<Criterion>& criteria);
 // The same for the flagged records. Lines found before a failure are kept in found.
-void flaggedLines(RecordFile& file, QList<ResultLine>& found);
+void flaggedLines(RecordFile& file, ResultLines& found);
 
 // Records per sequential read.
 inline constexpr qint32 blockRecords = 1024;

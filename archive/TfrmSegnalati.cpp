@@ -40,7 +40,7 @@ void TfrmSegnalati::FormShow()
 {
     s_lastFind.clear();
     m_panContainer->txtTrova->clear();
-    QList<ResultLine> found;
+    ResultLines found;
     try {
         RecordFile file = subApriDatabase();
         m_panContainer->clear();

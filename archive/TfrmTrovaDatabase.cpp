@@ -212,7 +212,7 @@ void TfrmTrovaDatabase::btnCercaClick()
         texts[i] = m_boxes[i]->text();
     const QList<RecordList::Criterion> criteria = RecordList::criteria(texts);
     m_lblConta->setText(QString::number(criteria.size()));
-    QList<ResultLine> found;
+    ResultLines found;
     try {
         RecordFile file = subApriDatabase();
         m_panContainer->clear();

@@ -1,5 +1,6 @@
 #include "platform/ResultList.h"
 
+#include "platform/Cp1252.h"
 #include "platform/Text.h"
 
 #include <QMouseEvent>
@@ -31,41 +32,138 @@ int ResultList::compare(const QString& a, const QString& b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-void ResultList::sort(QList<ResultLine>& lines)
+namespace {
+
+// The rank of every byte's character in the list order: Windows-1252 decoded, a to z as A to Z,
+// then by character code. Comparing ranks byte by byte gives the order of ResultList::compare.
+struct Ranks
 {
-    const std::size_t n = std::size_t(lines.size());
-    if (n < 2)
-        return;
-    // Every line once as folded big-endian UTF-16 bytes in one buffer: memcmp of two keys then
-    // gives the order of compare(), much faster than comparing character by character.
-    std::vector<std::size_t> offset(n + 1, 0);
-    for (std::size_t i = 0; i < n; ++i)
-        offset[i + 1] = offset[i] + std::size_t(lines[qsizetype(i)].text.size()) * 2;
-    std::vector<unsigned char> keys(offset[n]);
-    for (std::size_t i = 0; i < n; ++i) {
-        const QString& text = lines[qsizetype(i)].text;
-        const char16_t* src = reinterpret_cast<const char16_t*>(text.constData());
-        unsigned char* dst = keys.data() + offset[i];
-        for (qsizetype j = 0; j < text.size(); ++j) {
-            const char16_t c = folded(src[j]);
-            *dst++ = static_cast<unsigned char>(c >> 8);
-            *dst++ = static_cast<unsigned char>(c & 0xFF);
+    unsigned char of[256];
+    Ranks()
+    {
+        std::vector<char16_t> codes(256);
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            codes[std::size_t(b)] = folded(char16_t(Cp1252::decode(&c, 1).at(0).unicode()));
         }
+        std::vector<char16_t> sorted = codes;
+        std::sort(sorted.begin(), sorted.end());
+        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+        for (int b = 0; b < 256; ++b)
+            of[b] = static_cast<unsigned char>(
+                std::lower_bound(sorted.begin(), sorted.end(), codes[std::size_t(b)]) - sorted.begin());
     }
-    std::vector<std::uint32_t> order(n);
-    std::iota(order.begin(), order.end(), 0u);
-    const unsigned char* base = keys.data();
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const std::size_t la = offset[a + 1] - offset[a];
-        const std::size_t lb = offset[b + 1] - offset[b];
-        const int c = std::memcmp(base + offset[a], base + offset[b], std::min(la, lb));
-        return c != 0 ? c < 0 : la < lb;
+};
+
+const Ranks& ranks()
+{
+    static const Ranks table;
+    return table;
+}
+
+int compareBytes(const unsigned char* a, std::size_t la, const unsigned char* b, std::size_t lb,
+                 const unsigned char* rank)
+{
+    const std::size_t n = std::min(la, lb);
+    std::size_t i = 0;
+    for (;;) {
+        // Equal stretches are skipped eight bytes at a time.
+        while (i + 8 <= n) {
+            std::uint64_t x, y;
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b + i, 8);
+            if (x != y)
+                break;
+            i += 8;
+        }
+        while (i < n && a[i] == b[i])
+            ++i;
+        if (i >= n)
+            break;
+        if (rank[a[i]] != rank[b[i]])
+            return rank[a[i]] < rank[b[i]] ? -1 : 1;
+        ++i; // the same letter in another case
+    }
+    return la == lb ? 0 : (la < lb ? -1 : 1);
+}
+
+} // namespace
+
+ResultLines::ResultLines(std::initializer_list<ResultLine> lines)
+{
+    for (const ResultLine& line : lines)
+        append(line.text, line.record);
+}
+
+namespace {
+void grow(std::unique_ptr<char[]>& text, qsizetype size, qsizetype& capacity, qsizetype wanted)
+{
+    if (wanted <= capacity)
+        return;
+    auto bigger = std::make_unique_for_overwrite<char[]>(std::size_t(wanted));
+    if (size > 0)
+        std::memcpy(bigger.get(), text.get(), std::size_t(size));
+    text = std::move(bigger);
+    capacity = wanted;
+}
+} // namespace
+
+void ResultLines::reserve(qsizetype lines, qsizetype bytes)
+{
+    grow(m_text, m_textSize, m_textCapacity, bytes);
+    m_offsets.reserve(std::size_t(lines) + 1);
+    m_records.reserve(std::size_t(lines));
+    m_order.reserve(std::size_t(lines));
+}
+
+char* ResultLines::appendLine(qsizetype length, qint32 record)
+{
+    const qsizetype at = m_textSize;
+    if (at + length > m_textCapacity)
+        grow(m_text, m_textSize, m_textCapacity, std::max<qsizetype>(at + length, 2 * m_textCapacity + 4096));
+    m_textSize = at + length;
+    m_order.push_back(std::uint32_t(m_records.size()));
+    m_records.push_back(record);
+    m_offsets.push_back(at + length);
+    return m_text.get() + at;
+}
+
+void ResultLines::append(const QString& text, qint32 record)
+{
+    const QByteArray bytes = Cp1252::encode(text);
+    std::memcpy(appendLine(bytes.size(), record), bytes.constData(), std::size_t(bytes.size()));
+}
+
+QByteArrayView ResultLines::bytes(qsizetype row) const
+{
+    const std::uint32_t i = m_order[std::size_t(row)];
+    return QByteArrayView(m_text.get() + m_offsets[i], m_offsets[i + 1] - m_offsets[i]);
+}
+
+QString ResultLines::text(qsizetype row) const
+{
+    const QByteArrayView b = bytes(row);
+    return Cp1252::decode(b.data(), b.size());
+}
+
+QStringList ResultLines::texts() const
+{
+    QStringList out;
+    out.reserve(size());
+    for (qsizetype row = 0; row < size(); ++row)
+        out.append(text(row));
+    return out;
+}
+
+void ResultLines::sort()
+{
+    const unsigned char* rank = ranks().of;
+    const auto* base = reinterpret_cast<const unsigned char*>(m_text.get());
+    const qsizetype* offsets = m_offsets.data();
+    std::stable_sort(m_order.begin(), m_order.end(), [=](std::uint32_t a, std::uint32_t b) {
+        return compareBytes(base + offsets[a], std::size_t(offsets[a + 1] - offsets[a]), base + offsets[b],
+                            std::size_t(offsets[b + 1] - offsets[b]), rank) < 0;
     });
-    QList<ResultLine> sorted;
-    sorted.reserve(qsizetype(n));
-    for (const std::uint32_t i : order)
-        sorted.append(std::move(lines[qsizetype(i)]));
-    lines = std::move(sorted);
 }
 
 int ResultList::find(const QStringList& lines, int selected, const QString& key, QString& lastFind)
@@ -91,9 +189,9 @@ int ResultList::find(const QStringList& lines, int selected, const QString& key,
 
 ResultListModel::ResultListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void ResultListModel::setLines(QList<ResultLine> lines)
+void ResultListModel::setLines(ResultLines lines)
 {
-    ResultList::sort(lines);
+    lines.sort();
     beginResetModel();
     m_lines = std::move(lines);
     endResetModel();
@@ -102,17 +200,8 @@ void ResultListModel::setLines(QList<ResultLine> lines)
 void ResultListModel::clear()
 {
     beginResetModel();
-    m_lines.clear();
+    m_lines = ResultLines();
     endResetModel();
-}
-
-QStringList ResultListModel::texts() const
-{
-    QStringList out;
-    out.reserve(m_lines.size());
-    for (const ResultLine& line : m_lines)
-        out.append(line.text);
-    return out;
 }
 
 void ResultListModel::setItemSize(const QSize& size)
@@ -135,9 +224,9 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return m_lines.at(index.row()).text;
+        return m_lines.text(index.row());
     case RecordRole:
-        return m_lines.at(index.row()).record;
+        return m_lines.record(index.row());
     case Qt::SizeHintRole:
         return m_itemSize.isValid() ? QVariant(m_itemSize) : QVariant();
     default:

@@ -6,6 +6,10 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <vector>
 
 // One line of a result list and the number of the record it stands for.
 struct ResultLine
@@ -14,15 +18,45 @@ struct ResultLine
     qint32 record = 0;
 };
 
+// The lines of a result list, kept compact: their Windows-1252 text (the code page of the record
+// files) in one block, each line with its record number. Sorting orders an index, nothing moves.
+class ResultLines
+{
+public:
+    ResultLines() = default;
+    ResultLines(std::initializer_list<ResultLine> lines);
+
+    void reserve(qsizetype lines, qsizetype bytes);
+    // Appends a line of length bytes and returns where its bytes are to be written.
+    char* appendLine(qsizetype length, qint32 record);
+    // Appends a line given as text (a character outside the code page becomes '?').
+    void append(const QString& text, qint32 record);
+
+    qsizetype size() const { return qsizetype(m_records.size()); }
+    bool isEmpty() const { return m_records.empty(); }
+    QString text(qsizetype row) const;
+    QByteArrayView bytes(qsizetype row) const;
+    qint32 record(qsizetype row) const { return m_records[m_order[std::size_t(row)]]; }
+    QStringList texts() const;
+
+    // Sorts once in the order of ResultList::compare; equal lines keep the order they came in.
+    void sort();
+
+private:
+    std::unique_ptr<char[]> m_text;
+    qsizetype m_textSize = 0;
+    qsizetype m_textCapacity = 0;
+    std::vector<qsizetype> m_offsets{0};
+    std::vector<qint32> m_records;
+    std::vector<std::uint32_t> m_order;
+};
+
 namespace ResultList {
 
 // The order of the lists: ascending by text, the letters a to z compared as A to Z, every other
 // character by its code. Negative, zero or positive like strcmp.
 int compare(const QString& a, const QString& b);
 inline bool lessThan(const QString& a, const QString& b) { return compare(a, b) < 0; }
-
-// Sorts once, in that order; lines that compare equal keep the order they came in.
-void sort(QList<ResultLine>& lines);
 
 // Find-in-list on lines, with the row selected now (-1 for none; the caller has already
 // selected the first row then), the key as typed and the window's last find text (lower-cased).
@@ -44,12 +78,12 @@ public:
     explicit ResultListModel(QObject* parent = nullptr);
 
     // Sorts the lines once and shows them, replacing what the list held.
-    void setLines(QList<ResultLine> lines);
+    void setLines(ResultLines lines);
     void clear();
 
-    const QString& lineAt(int row) const { return m_lines.at(row).text; }
-    qint32 recordAt(int row) const { return m_lines.at(row).record; }
-    QStringList texts() const;
+    QString lineAt(int row) const { return m_lines.text(row); }
+    qint32 recordAt(int row) const { return m_lines.record(row); }
+    QStringList texts() const { return m_lines.texts(); }
 
     // The width given to every item (wider than the view, so that it scrolls sideways).
     void setItemSize(const QSize& size);
@@ -58,7 +92,7 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    QList<ResultLine> m_lines;
+    ResultLines m_lines;
     QSize m_itemSize;
 };
 

@@ -88,7 +88,7 @@ QString ResultListPanel::countText(qsizetype count)
     return QStringLiteral("Il presente riepilogo contiene ") + QString::number(count) + QStringLiteral(" schede.");
 }
 
-void ResultListPanel::showLines(QList<ResultLine> lines)
+void ResultListPanel::showLines(ResultLines lines)
 {
     lstRecords->lines()->setLines(std::move(lines));
     lstRecords->setItemWidth(itemWidth);

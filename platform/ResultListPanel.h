@@ -32,7 +32,7 @@ public:
     Report::Template frxReport;
 
     // Shows the lines sorted, sets the item width and the scroll bars, and the count.
-    void showLines(QList<ResultLine> lines);
+    void showLines(ResultLines lines);
     void clear();
     // Find-in-list with the window's last find text; an empty list gives the message.
     void findInList(QString& lastFind);

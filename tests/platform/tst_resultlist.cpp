@@ -42,25 +42,29 @@ private slots:
         QCOMPARE((r > 0) - (r < 0), -sign);
 
         // The one sort after the scan agrees with the comparison.
-        QList<ResultLine> lines{{a, 1}, {b, 2}};
-        ResultList::sort(lines);
-        if (sign > 0)
-            QCOMPARE(lines.first().record, 2);
-        else
-            QCOMPARE(lines.first().record, 1); // equal lines keep their order
+        ResultLines lines{{a, 1}, {b, 2}};
+        lines.sort();
+        QCOMPARE(lines.record(0), sign > 0 ? 2 : 1); // equal lines keep their order
+        QCOMPARE(lines.text(0), sign > 0 ? b : a);
     }
 
     void sortManyLines()
     {
-        QList<ResultLine> lines;
-        QStringList words{"rossi", "Bianchi", "  vuoto", "ROSSI", "zeta", "Àncora", "_x", "bianchi", "10", ""};
-        for (int i = 0; i < 200; ++i)
-            lines.append({words.at(i % words.size()) + QString::number(i % 7), i + 1});
-        ResultList::sort(lines);
+        // Long equal stretches, case-only differences and the characters Windows-1252 keeps
+        // between 0x80 and 0x9F (whose codes lie far above their bytes).
+        ResultLines lines;
+        const QStringList words{"rossi", "Bianchi", "  vuoto", "ROSSI", "zeta", "Àncora", "_x", "bianchi", "10",
+                                "", "€ euro", "Šimun", "ÿ", "Œuvre", "{", "Contratto di fornitura n. 1",
+                                "CONTRATTO di fornitura n. 1", "Contratto di fornitura n. 2"};
+        for (int i = 0; i < 400; ++i)
+            lines.append(words.at(i % words.size()) + QString::number(i % 7), i + 1);
+        lines.sort();
+        QCOMPARE(lines.size(), 400);
         for (qsizetype i = 1; i < lines.size(); ++i) {
-            QVERIFY2(ResultList::compare(lines[i - 1].text, lines[i].text) <= 0, qPrintable(lines[i].text));
-            if (ResultList::compare(lines[i - 1].text, lines[i].text) == 0)
-                QVERIFY(lines[i - 1].record < lines[i].record);
+            const int c = ResultList::compare(lines.text(i - 1), lines.text(i));
+            QVERIFY2(c <= 0, qPrintable(lines.text(i)));
+            if (c == 0)
+                QVERIFY(lines.record(i - 1) < lines.record(i));
         }
     }
 
