@@ -3,6 +3,8 @@
 #include "archive/DatabaseCard.h"
 
 #include "archive/ArchiveFile.h"
+#include "archive/TfrmSegnalati.h"
+#include "archive/TfrmTrovaDatabase.h"
 #include "platform/FileDialog.h"
 #include "platform/Guard.h"
 #include "platform/Messages.h"
@@ -336,9 +338,16 @@ void TfrmDatabase::cmdGuidaClick()
 
 // ---- secondary windows of the archive -------------------------------------------------------
 
-void TfrmDatabase::cmdTrovaClick() {}
+void TfrmDatabase::cmdTrovaClick()
+{
+    TForm::showModal<TfrmTrovaDatabase>(
+        this, [](TfrmTrovaDatabase& form) { form.lblMemory()->setText(QStringLiteral("database")); });
+}
 
-void TfrmDatabase::cmdSegnalatiClick() {}
+void TfrmDatabase::cmdSegnalatiClick()
+{
+    TForm::showModal<TfrmSegnalati>(this);
+}
 
 void TfrmDatabase::cmdStampaClick() {}
 

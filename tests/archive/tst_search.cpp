@@ -489,6 +489,48 @@ private slots:
         QCOMPARE(found, (QList<int>{1, 3, 1}));
     }
 
+    // The card's "Trova" and "Segnalati" open fresh windows; a double-click shows the record on it.
+    void openedFromTheCard_data()
+    {
+        QTest::addColumn<bool>("flaggedList");
+        QTest::newRow("search") << false;
+        QTest::newRow("flagged list") << true;
+    }
+    void openedFromTheCard()
+    {
+        QFETCH(bool, flaggedList);
+        ProgramFolderFixture folder;
+        folder.write("Database.pro", archive({{{"campo01", "Primo"}, {"segnala", kSi}},
+                                              {{"campo01", "Secondo"}, {"segnala", kSi}}}));
+        QString mode = "(none)";
+        QList<int> listed;
+        ModalDriver driver([&](QDialog& dialog) {
+            if (auto* search = qobject_cast<TfrmTrovaDatabase*>(&dialog)) {
+                mode = search->lblMemory()->text();
+                search->show();
+                ::search(*search);
+            } else {
+                QVERIFY(qobject_cast<TfrmSegnalati*>(&dialog));
+                dialog.show();
+            }
+            QCOMPARE(dialog.parentWidget(), frmDatabase);
+            listed = records(&dialog);
+            listOf(&dialog)->selectRow(1);
+            QTest::mouseClick(listOf(&dialog)->viewport(), Qt::LeftButton, {},
+                              listOf(&dialog)->visualRect(listOf(&dialog)->lines()->index(1, 0)).center());
+            QTest::mouseDClick(listOf(&dialog)->viewport(), Qt::LeftButton, {},
+                               listOf(&dialog)->visualRect(listOf(&dialog)->lines()->index(1, 0)).center());
+        });
+        if (flaggedList)
+            frmDatabase->cmdSegnalatiClick();
+        else
+            frmDatabase->cmdTrovaClick();
+        QCOMPARE(mode, flaggedList ? QString("(none)") : QString("database"));
+        QCOMPARE(listed, (QList<int>{1, 2}));
+        QCOMPARE(control<QLabel>(frmDatabase, "lblPosizione")->text(), QString("2"));
+        QCOMPARE(cardText("txtCampo01"), QString("Secondo"));
+    }
+
     // The list printout read back from the PDF: title, every line in list order, footer.
     void printout_data()
     {
