@@ -47,8 +47,7 @@ char* putPadded(char* out, const char* record, RecordList::FieldRef f, int width
     return out + width;
 }
 
-template <std::size_t N>
-char* putLiteral(char* out, const char (&literal)[N])
+template <std::size_t N> char* putLiteral(char* out, const char (&literal)[N])
 {
     std::memcpy(out, literal, N - 1);
     return out + N - 1;
@@ -119,7 +118,8 @@ bool RecordList::Criterion::matches(const char* record) const
     char folded[256];
     for (std::size_t i = 0; i < text.size(); ++i)
         folded[i] = lowered(text[i]);
-    return std::string_view(folded, text.size()).find(std::string_view(m_key.constData(), std::size_t(m_key.size()))) !=
+    return std::string_view(folded, text.size())
+               .find(std::string_view(m_key.constData(), std::size_t(m_key.size()))) !=
            std::string_view::npos;
 }
 
@@ -139,8 +139,7 @@ bool RecordList::flagged(const char* record)
 }
 
 namespace {
-template <class Accept>
-void scan(RecordFile& file, Accept accept, ResultLines& out)
+template <class Accept> void scan(RecordFile& file, Accept accept, ResultLines& out)
 {
     const qint32 count = file.count();
     const qint64 size = file.recordSize();
@@ -179,5 +178,6 @@ ResultLines RecordList::search(RecordFile& file, const QList<Criterion>& criteri
 
 void RecordList::flaggedLines(RecordFile& file, ResultLines& found)
 {
-    scan(file, [](const char* record) { return flagged(record); }, found);
+    scan(
+        file, [](const char* record) { return flagged(record); }, found);
 }

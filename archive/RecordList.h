@@ -43,8 +43,8 @@ public:
 
 private:
     FieldRef m_field;
-    QByteArray m_key;        // Windows-1252, lower-cased
-    bool m_possible = true;  // false when the text holds a character no field can hold
+    QByteArray m_key;       // Windows-1252, lower-cased
+    bool m_possible = true; // false when the text holds a character no field can hold
 };
 
 // The criteria in use among the ten box texts (those not empty after trimming).

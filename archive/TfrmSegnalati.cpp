@@ -29,9 +29,12 @@ void TfrmSegnalati::FormCreate()
     Ui::gradientBackground(this, QColor(0xF4, 0xF7, 0xFB), QColor(0xD9, 0xE4, 0xF0));
 
     m_panContainer = new ResultListPanel(this, false);
-    connect(m_panContainer->btnTrova, &QPushButton::clicked, this, guarded(this, &TfrmSegnalati::btnTrovaClick));
-    connect(m_panContainer->btnChiudi, &QPushButton::clicked, this, guarded(this, &TfrmSegnalati::btnChiudiClick));
-    connect(m_panContainer->btnStampa, &QPushButton::clicked, this, guarded(this, &TfrmSegnalati::btnStampaClick));
+    connect(m_panContainer->btnTrova, &QPushButton::clicked, this,
+            guarded(this, &TfrmSegnalati::btnTrovaClick));
+    connect(m_panContainer->btnChiudi, &QPushButton::clicked, this,
+            guarded(this, &TfrmSegnalati::btnChiudiClick));
+    connect(m_panContainer->btnStampa, &QPushButton::clicked, this,
+            guarded(this, &TfrmSegnalati::btnStampaClick));
     connect(m_panContainer->lstRecords, &ResultListView::listDoubleClicked, this,
             guarded(this, &TfrmSegnalati::lstRecordsDblClick));
 }

@@ -101,9 +101,12 @@ void TfrmTrovaDatabase::FormCreate()
 
     m_panContainer = new ResultListPanel(this, true);
     m_panContainer->hide();
-    connect(m_panContainer->btnTrova, &QPushButton::clicked, this, guarded(this, &TfrmTrovaDatabase::btnTrovaClick));
-    connect(m_panContainer->btnChiudi, &QPushButton::clicked, this, guarded(this, &TfrmTrovaDatabase::btnChiudiClick));
-    connect(m_panContainer->btnStampa, &QPushButton::clicked, this, guarded(this, &TfrmTrovaDatabase::btnStampaClick));
+    connect(m_panContainer->btnTrova, &QPushButton::clicked, this,
+            guarded(this, &TfrmTrovaDatabase::btnTrovaClick));
+    connect(m_panContainer->btnChiudi, &QPushButton::clicked, this,
+            guarded(this, &TfrmTrovaDatabase::btnChiudiClick));
+    connect(m_panContainer->btnStampa, &QPushButton::clicked, this,
+            guarded(this, &TfrmTrovaDatabase::btnStampaClick));
     connect(m_panContainer->lstRecords, &ResultListView::listDoubleClicked, this,
             guarded(this, &TfrmTrovaDatabase::lstRecordsDblClick));
 }
@@ -114,12 +117,13 @@ void TfrmTrovaDatabase::buildCriteria()
     m_panAvvio->setObjectName(QStringLiteral("panAvvio"));
     m_panAvvio->setFixedSize(ResultListPanel::panelSize());
 
-    label(m_panAvvio, QStringLiteral("lblRigo04"),
-          QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti nelle schede da "
-                         "trovare e premere il pulsante Cerca."),
-          QRect(124, 12, 860, 22));
-    label(m_panAvvio, QStringLiteral("lblRigo05"), QStringLiteral("Lasciare in bianco tutti gli altri campi."),
-          QRect(124, 34, 860, 22));
+    label(
+        m_panAvvio, QStringLiteral("lblRigo04"),
+        QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti nelle schede da "
+                       "trovare e premere il pulsante Cerca."),
+        QRect(124, 12, 860, 22));
+    label(m_panAvvio, QStringLiteral("lblRigo05"),
+          QStringLiteral("Lasciare in bianco tutti gli altri campi."), QRect(124, 34, 860, 22));
     label(m_panAvvio, QStringLiteral("lblRigo06"),
           QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."),
           QRect(124, 56, 860, 22));
@@ -186,8 +190,8 @@ void TfrmTrovaDatabase::FormShow()
 {
     TIniFile ini(Platform::programFile(QStringLiteral("Rivavoza.ini")));
     for (int i = 0; i < int(m_titles.size()); ++i)
-        m_titles[std::size_t(i)]->setText(
-            ini.ReadString(QStringLiteral("Nome Campi"), QStringLiteral("Campo %1").arg(i + 1, 2, 10, QLatin1Char('0'))));
+        m_titles[std::size_t(i)]->setText(ini.ReadString(
+            QStringLiteral("Nome Campi"), QStringLiteral("Campo %1").arg(i + 1, 2, 10, QLatin1Char('0'))));
     ini.release();
     s_lastFind.clear();
     m_panContainer->txtTrova->clear();

@@ -40,8 +40,7 @@ class PageLayouter
 public:
     PageLayouter(const Report::Page& page, QList<Report::PreparedPage>& out)
         : m_page(page), m_out(out), m_area(page.printableUnits())
-    {
-    }
+    {}
 
     void run()
     {
@@ -129,7 +128,8 @@ private:
     {
         const Report::Object* best = nullptr;
         for (const Report::Object& object : band.objects)
-            if (object.kind == Report::Object::Kind::Memo && (!best || object.lines.size() > best->lines.size()))
+            if (object.kind == Report::Object::Kind::Memo &&
+                (!best || object.lines.size() > best->lines.size()))
                 best = &object;
         return best;
     }
@@ -178,7 +178,8 @@ void drawMemo(QPainter& painter, const Report::Object& memo, double k)
 
 void drawObject(QPainter& painter, const Report::Object& object, double k)
 {
-    const QRectF r(object.rect.x() * k, object.rect.y() * k, object.rect.width() * k, object.rect.height() * k);
+    const QRectF r(object.rect.x() * k, object.rect.y() * k, object.rect.width() * k,
+                   object.rect.height() * k);
     switch (object.kind) {
     case Report::Object::Kind::Memo:
         drawMemo(painter, object, k);
@@ -365,7 +366,8 @@ void Report::Template::prepare()
 void Report::Template::render(QPagedPaintDevice& device, int fromPage, int toPage) const
 {
     const int first = fromPage > 0 ? fromPage - 1 : 0;
-    const int last = toPage > 0 ? std::min<int>(toPage, int(m_prepared.size())) - 1 : int(m_prepared.size()) - 1;
+    const int last =
+        toPage > 0 ? std::min<int>(toPage, int(m_prepared.size())) - 1 : int(m_prepared.size()) - 1;
     QPainter painter;
     for (int i = first; i <= last; ++i) {
         const PreparedPage& page = m_prepared.at(i);

@@ -92,7 +92,7 @@ struct Page
     // Bands, printed in the order of their kinds.
     QList<Band> bands;
 
-    QSizeF sizeUnits() const;     // whole sheet in the page's orientation
+    QSizeF sizeUnits() const;      // whole sheet in the page's orientation
     QRectF printableUnits() const; // inside the margins
 };
 

@@ -73,7 +73,8 @@ QString ReportList::footer(const QDate& date)
     return QStringLiteral("Stampa eseguita in data ") + Formats::dateText(date);
 }
 
-void ReportList::fill(Report::Template& report, const QString& title, const QStringList& lines, const QDate& date)
+void ReportList::fill(Report::Template& report, const QString& title, const QStringList& lines,
+                      const QDate& date)
 {
     report.memo(QStringLiteral("txtTitolo")).setText(title);
     Report::Object& data = report.memo(QStringLiteral("txtRiepilogo"));
@@ -84,7 +85,8 @@ void ReportList::fill(Report::Template& report, const QString& title, const QStr
     report.prepare();
 }
 
-void ReportList::print(Report::Template& report, const QString& title, const QStringList& lines, QWidget* parent)
+void ReportList::print(Report::Template& report, const QString& title, const QStringList& lines,
+                       QWidget* parent)
 {
     fill(report, title, lines, QDate::currentDate());
     report.print(parent);

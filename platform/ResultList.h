@@ -56,7 +56,10 @@ namespace ResultList {
 // The order of the lists: ascending by text, the letters a to z compared as A to Z, every other
 // character by its code. Negative, zero or positive like strcmp.
 int compare(const QString& a, const QString& b);
-inline bool lessThan(const QString& a, const QString& b) { return compare(a, b) < 0; }
+inline bool lessThan(const QString& a, const QString& b)
+{
+    return compare(a, b) < 0;
+}
 
 // Find-in-list on lines, with the row selected now (-1 for none; the caller has already
 // selected the first row then), the key as typed and the window's last find text (lower-cased).

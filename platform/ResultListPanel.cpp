@@ -46,20 +46,23 @@ QLabel* picture(QWidget* parent, Artwork::Icon icon, const QRect& geometry)
 
 } // namespace
 
-ResultListPanel::ResultListPanel(QWidget* parent, bool withCount) : QWidget(parent), frxReport(ReportList::makeTemplate())
+ResultListPanel::ResultListPanel(QWidget* parent, bool withCount)
+    : QWidget(parent), frxReport(ReportList::makeTemplate())
 {
     setObjectName(QStringLiteral("panContainer"));
     setFixedSize(panelSize());
 
     picture(this, Artwork::Icon::Search, QRect(24, 14, 80, 80));
-    label(this, QStringLiteral("lblRigo01"),
-          QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e "
-                         "premere il pulsante Trova."),
-          QRect(124, 12, 860, 22));
-    label(this, QStringLiteral("lblRigo02"),
-          QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di "
-                         "nuovo clic su Trova."),
-          QRect(124, 34, 860, 22));
+    label(
+        this, QStringLiteral("lblRigo01"),
+        QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e "
+                       "premere il pulsante Trova."),
+        QRect(124, 12, 860, 22));
+    label(
+        this, QStringLiteral("lblRigo02"),
+        QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di "
+                       "nuovo clic su Trova."),
+        QRect(124, 34, 860, 22));
 
     txtTrova = new QLineEdit(this);
     txtTrova->setObjectName(QStringLiteral("txtTrova"));
@@ -75,8 +78,9 @@ ResultListPanel::ResultListPanel(QWidget* parent, bool withCount) : QWidget(pare
           QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
           QRect(24, 546, 700, 22), QColor(220, 20, 60), true);
     if (withCount)
-        lblTrovate = label(this, QStringLiteral("lblTrovate"), QStringLiteral("Il presente elenco contiene 0 schede."),
-                           QRect(24, 572, 700, 22), QColor(0, 139, 139), true);
+        lblTrovate =
+            label(this, QStringLiteral("lblTrovate"), QStringLiteral("Il presente elenco contiene 0 schede."),
+                  QRect(24, 572, 700, 22), QColor(0, 139, 139), true);
 
     picture(this, Artwork::Icon::Print, QRect(660, 586, 40, 40));
     btnStampa = button(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"), QRect(730, 590, 116, 34));
@@ -85,7 +89,8 @@ ResultListPanel::ResultListPanel(QWidget* parent, bool withCount) : QWidget(pare
 
 QString ResultListPanel::countText(qsizetype count)
 {
-    return QStringLiteral("Il presente riepilogo contiene ") + QString::number(count) + QStringLiteral(" schede.");
+    return QStringLiteral("Il presente riepilogo contiene ") + QString::number(count) +
+           QStringLiteral(" schede.");
 }
 
 void ResultListPanel::showLines(ResultLines lines)

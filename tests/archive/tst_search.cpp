@@ -46,8 +46,8 @@ TSchedaDatabase make(const Card& c)
     r.PartitaIva.set(c.value("partitaIva"));
     r.Segnala.set(c.value("segnala", QStringLiteral("No")));
     for (const QString& key : c.keys())
-        if (!QStringList{"campo01", "campo02", "campo03", "campo04", "campo05", "campo06", "cliente", "comune",
-                         "recapito", "codFisc", "partitaIva", "segnala"}
+        if (!QStringList{"campo01", "campo02", "campo03", "campo04", "campo05", "campo06", "cliente",
+                         "comune", "recapito", "codFisc", "partitaIva", "segnala"}
                  .contains(key))
             qFatal("unknown field %s", qPrintable(key));
     return r;
@@ -66,8 +66,7 @@ QByteArray archive(const QList<Card>& cards)
     return out;
 }
 
-template <class T = QWidget>
-T* control(QWidget* window, const QString& name)
+template <class T = QWidget> T* control(QWidget* window, const QString& name)
 {
     auto* w = window->findChild<T*>(name);
     if (!w)
@@ -99,7 +98,7 @@ using Criteria = QMap<int, QString>;
 // Types the criteria (box index -> text) and presses "Cerca" with the mouse.
 void search(TfrmTrovaDatabase& form, const QMap<int, QString>& criteria = {})
 {
-    static const char* boxes[] = {"txtCampo01", "txtCampo02", "txtCampo03", "txtCampo04", "txtCampo05",
+    static const char* boxes[] = {"txtCampo01", "txtCampo02", "txtCampo03",   "txtCampo04", "txtCampo05",
                                   "txtCampo06", "txtCliente", "txtComuneRes", "txtCodFisc", "txtPartitaIva"};
     for (auto it = criteria.begin(); it != criteria.end(); ++it)
         control<QLineEdit>(&form, QString::fromLatin1(boxes[it.key()]))->setText(it.value());
@@ -141,32 +140,44 @@ private slots:
         QTest::addColumn<QByteArray>("record");
         QTest::addColumn<QString>("line");
         QTest::newRow("short fields padded")
-            << bytes(make({{"campo01", "Libro"}, {"campo02", "Giallo"}, {"campo03", "Scaffale 3"}, {"cliente", "Rossi Mario"},
-                           {"recapito", "02 1234"}, {"codFisc", "RSSMRA80A01F205X"}}))
+            << bytes(make({{"campo01", "Libro"},
+                           {"campo02", "Giallo"},
+                           {"campo03", "Scaffale 3"},
+                           {"cliente", "Rossi Mario"},
+                           {"recapito", "02 1234"},
+                           {"codFisc", "RSSMRA80A01F205X"}}))
             << QString("Libro").leftJustified(26) + "  " + QString("Giallo").leftJustified(26) + "  " +
                    QString("Scaffale 3").leftJustified(26) + QString("Rossi Mario").leftJustified(26) +
                    "  Tel. " + QString("02 1234").leftJustified(15) + "  C.F. " + "RSSMRA80A01F205X";
         QTest::newRow("long fields cut, fields outside the line ignored")
-            << bytes(make({{"campo01", QString(40, 'a')}, {"campo02", QString(27, 'b')}, {"campo03", QString(30, 'c')},
-                           {"campo04", "non compare"}, {"cliente", QString(50, 'd')}, {"comune", "Roma"},
-                           {"recapito", "0123456789012345678"}, {"partitaIva", "01234567890"}, {"segnala", kSi}}))
-            << QString(26, 'a') + "  " + QString(26, 'b') + "  " + QString(26, 'c') + QString(26, 'd') + "  Tel. " +
-                   "012345678901234" + "  C.F. " + QString(16, ' ');
-        QTest::newRow("empty record: 26 blanks first")
-            << bytes(make({}))
-            << QString(82, ' ') + QString(26, ' ') + "  Tel. " + QString(15, ' ') + "  C.F. " + QString(16, ' ');
+            << bytes(make({{"campo01", QString(40, 'a')},
+                           {"campo02", QString(27, 'b')},
+                           {"campo03", QString(30, 'c')},
+                           {"campo04", "non compare"},
+                           {"cliente", QString(50, 'd')},
+                           {"comune", "Roma"},
+                           {"recapito", "0123456789012345678"},
+                           {"partitaIva", "01234567890"},
+                           {"segnala", kSi}}))
+            << QString(26, 'a') + "  " + QString(26, 'b') + "  " + QString(26, 'c') + QString(26, 'd') +
+                   "  Tel. " + "012345678901234" + "  C.F. " + QString(16, ' ');
+        QTest::newRow("empty record: 26 blanks first") << bytes(make({}))
+                                                       << QString(82, ' ') + QString(26, ' ') + "  Tel. " +
+                                                              QString(15, ' ') + "  C.F. " + QString(16, ' ');
         QTest::newRow("accents and euro from Windows-1252")
             << bytes(make({{"campo01", "Città € 5"}, {"cliente", "Niccolò"}}))
             << QString("Città € 5").leftJustified(26) + "  " + QString(26, ' ') + "  " + QString(26, ' ') +
-                   QString("Niccolò").leftJustified(26) + "  Tel. " + QString(15, ' ') + "  C.F. " + QString(16, ' ');
+                   QString("Niccolò").leftJustified(26) + "  Tel. " + QString(15, ' ') + "  C.F. " +
+                   QString(16, ' ');
         // A stored text with blanks around it and a length byte over the width (damaged file).
         QByteArray raw = bytes(make({}));
         raw[0] = char(60);
         std::memcpy(raw.data() + 1, "  Rossi", 7);
         std::memset(raw.data() + 8, 'x', 43);
         QTest::newRow("stored blanks trimmed, length over width read as width")
-            << raw << QString("Rossi" + QString(21, 'x')) + "  " + QString(26, ' ') + "  " + QString(26, ' ') +
-                          QString(26, ' ') + "  Tel. " + QString(15, ' ') + "  C.F. " + QString(16, ' ');
+            << raw
+            << QString("Rossi" + QString(21, 'x')) + "  " + QString(26, ' ') + "  " + QString(26, ' ') +
+                   QString(26, ' ') + "  Tel. " + QString(15, ' ') + "  C.F. " + QString(16, ' ');
     }
     void recordLine()
     {
@@ -207,14 +218,21 @@ private slots:
         QFETCH(Criteria, criteria);
         QFETCH(QList<int>, found);
         ProgramFolderFixture folder;
-        folder.write("Database.pro",
-                     archive({{{"campo01", "Libro Rosso"}, {"campo02", "Narrativa"}, {"cliente", "Rossi Mario"},
-                               {"comune", "Milano"}, {"codFisc", "RSSMRA80A01F205X"}, {"partitaIva", "01234567890"}},
-                              {{"campo01", "LIBRO BLU e altro"}, {"cliente", "Bianchi Anna"}, {"comune", "Roma"}},
-                              {{"campo01", "Àncora"}, {"cliente", "àlberto Verdi"}, {"comune", "Città di Castello"}},
-                              {{"campo01", "Quaderno"}, {"campo03", "note a.*[( speciali"}, {"cliente", "Rossini Luca"},
-                               {"comune", "Milano Marittima"}},
-                              {{"campo06", "rosso"}, {"cliente", "Neri Paolo"}}}));
+        folder.write(
+            "Database.pro",
+            archive({{{"campo01", "Libro Rosso"},
+                      {"campo02", "Narrativa"},
+                      {"cliente", "Rossi Mario"},
+                      {"comune", "Milano"},
+                      {"codFisc", "RSSMRA80A01F205X"},
+                      {"partitaIva", "01234567890"}},
+                     {{"campo01", "LIBRO BLU e altro"}, {"cliente", "Bianchi Anna"}, {"comune", "Roma"}},
+                     {{"campo01", "Àncora"}, {"cliente", "àlberto Verdi"}, {"comune", "Città di Castello"}},
+                     {{"campo01", "Quaderno"},
+                      {"campo03", "note a.*[( speciali"},
+                      {"cliente", "Rossini Luca"},
+                      {"comune", "Milano Marittima"}},
+                     {{"campo06", "rosso"}, {"cliente", "Neri Paolo"}}}));
         Msg::Recorder messages;
         TfrmTrovaDatabase form;
         form.show();
@@ -230,7 +248,8 @@ private slots:
     void searchShowsTheResultPanel()
     {
         ProgramFolderFixture folder;
-        folder.write("Database.pro", archive({{{"campo01", "uno"}, {"cliente", "Rossi"}}, {{"campo01", "due"}}}));
+        folder.write("Database.pro",
+                     archive({{{"campo01", "uno"}, {"cliente", "Rossi"}}, {{"campo01", "due"}}}));
         TfrmTrovaDatabase form;
         form.show();
         QVERIFY(control(&form, "panAvvio")->isVisible());
@@ -238,7 +257,8 @@ private slots:
         QVERIFY(!control(&form, "lblAttendere")->isVisible());
         search(form, {{0, "uno"}, {6, "ross"}});
         QCOMPARE(control<QLabel>(&form, "lblConta")->text(), QString("2"));
-        QCOMPARE(control<QLabel>(&form, "lblTrovate")->text(), QString("Il presente riepilogo contiene 1 schede."));
+        QCOMPARE(control<QLabel>(&form, "lblTrovate")->text(),
+                 QString("Il presente riepilogo contiene 1 schede."));
         QVERIFY(!control(&form, "panAvvio")->isVisible());
         QVERIFY(control(&form, "panContainer")->isVisible());
 
@@ -284,7 +304,8 @@ private slots:
         search(form);
         QVERIFY(QFileInfo(folder.path("Database.pro")).isFile());
         QCOMPARE(folder.read("Database.pro").size(), 0);
-        QCOMPARE(control<QLabel>(&form, "lblTrovate")->text(), QString("Il presente riepilogo contiene 0 schede."));
+        QCOMPARE(control<QLabel>(&form, "lblTrovate")->text(),
+                 QString("Il presente riepilogo contiene 0 schede."));
         QVERIFY(messages.messages.isEmpty());
     }
 
@@ -307,7 +328,8 @@ private slots:
     void tornTailIsNotListed()
     {
         ProgramFolderFixture folder;
-        folder.write("Database.pro", archive({{{"campo01", "uno"}}, {{"campo01", "due"}}}) + QByteArray(100, 'z'));
+        folder.write("Database.pro",
+                     archive({{{"campo01", "uno"}}, {{"campo01", "due"}}}) + QByteArray(100, 'z'));
         TfrmTrovaDatabase form;
         form.show();
         search(form);
@@ -319,7 +341,8 @@ private slots:
         ProgramFolderFixture folder;
         QList<Card> cards;
         for (int i = 1; i <= RecordList::blockRecords * 2 + 5; ++i)
-            cards.append({{"campo01", QString("n%1").arg(i, 5, 10, QChar('0'))}, {"segnala", i % 3 ? "No" : kSi}});
+            cards.append(
+                {{"campo01", QString("n%1").arg(i, 5, 10, QChar('0'))}, {"segnala", i % 3 ? "No" : kSi}});
         folder.write("Database.pro", archive(cards));
         TfrmTrovaDatabase form;
         form.show();
@@ -376,7 +399,7 @@ private slots:
         second["campo04"] = "secondo";
         second["segnala"] = kSi;
         third["campo04"] = "terzo, non segnalato"; // same line, later in the file, not flagged
-            folder.write("Database.pro", archive({other, first, second, third}));
+        folder.write("Database.pro", archive({other, first, second, third}));
         QImage photo(20, 20, QImage::Format_RGB32);
         photo.fill(Qt::red);
         photo.save(folder.path(QString("%1.jpg").arg(row + 2)));
@@ -398,7 +421,9 @@ private slots:
         QCOMPARE(control<QLabel>(frmDatabase, "lblPosizione")->text(), QString::number(row + 2));
         QCOMPARE(cardText("txtCampo04"), row == 0 ? QString("primo") : QString("secondo"));
         QCOMPARE(cardText("txtCampo01"), QString("Gemello"));
-        QCOMPARE(control<PictureBox>(frmDatabase, "imgFoto")->picture().toImage().pixelColor(10, 10).red() > 200, true);
+        QCOMPARE(control<PictureBox>(frmDatabase, "imgFoto")->picture().toImage().pixelColor(10, 10).red() >
+                     200,
+                 true);
         QVERIFY(!form->isVisible());
     }
 
@@ -468,7 +493,8 @@ private slots:
         QVERIFY(messages.messages.isEmpty());
         // Find-in-list on the empty list gives its message.
         QTest::mouseClick(control<QPushButton>(&form, "btnTrova"), Qt::LeftButton);
-        QCOMPARE(messages.texts(), QStringList{"Ricerca non applicabile: la lista non contiene nessuna voce."});
+        QCOMPARE(messages.texts(),
+                 QStringList{"Ricerca non applicabile: la lista non contiene nessuna voce."});
     }
 
     void findInTheWindow()
@@ -549,7 +575,8 @@ private slots:
         ProgramFolderFixture folder;
         QList<Card> cards;
         for (int i = count; i >= 1; --i)
-            cards.append({{"campo01", QString("Voce%1").arg(i, 4, 10, QChar('0'))}, {"cliente", "[DATE] & Co."},
+            cards.append({{"campo01", QString("Voce%1").arg(i, 4, 10, QChar('0'))},
+                          {"cliente", "[DATE] & Co."},
                           {"segnala", kSi}});
         folder.write("Database.pro", archive(cards));
         std::unique_ptr<TForm> form;

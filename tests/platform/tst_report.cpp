@@ -154,7 +154,8 @@ private slots:
             at = next;
         }
         QVERIFY(text.indexOf("Stampa eseguita in data 05/03/2026") > at);
-        QVERIFY(run("pdfinfo", {folder.path("lista.pdf")}).contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595")));
+        QVERIFY(run("pdfinfo", {folder.path("lista.pdf")})
+                    .contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595")));
         QVERIFY(run("pdfinfo", {folder.path("lista.pdf")}).contains(QRegularExpression("Title:\\s+Titolo")));
     }
 
@@ -223,7 +224,8 @@ private slots:
         ProgramFolderFixture folder;
         report.exportPdf(folder.path("scheda.pdf"));
         QCOMPARE(pdfText(folder.path("scheda.pdf")).simplified(), QString("SCHEDA [Nome] 100%"));
-        QVERIFY(run("pdfinfo", {folder.path("scheda.pdf")}).contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12]")));
+        QVERIFY(run("pdfinfo", {folder.path("scheda.pdf")})
+                    .contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12]")));
     }
 
     void pdfIntoMissingFolderFails()

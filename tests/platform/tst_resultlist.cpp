@@ -20,16 +20,26 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("sign");
-        QTest::newRow("blank before letter") << "   Zeta" << "Alfa" << -1;
-        QTest::newRow("blank before digit") << " 9" << "0" << -1;
-        QTest::newRow("digit before letter") << "9" << "a" << -1;
-        QTest::newRow("case of a-z ignored") << "alfa" << "ALFA" << 0;
-        QTest::newRow("lower before upper of later letter") << "apple" << "Banana" << -1;
-        QTest::newRow("underscore after Z and z") << "_" << "z" << 1;
-        QTest::newRow("accented by code, not folded") << "àlfa" << "Àlfa" << 1;
-        QTest::newRow("accented after every ASCII letter") << "è" << "z" << 1;
-        QTest::newRow("prefix first") << "Ross" << "Rossi" << -1;
-        QTest::newRow("equal") << "" << "" << 0;
+        QTest::newRow("blank before letter") << "   Zeta"
+                                             << "Alfa" << -1;
+        QTest::newRow("blank before digit") << " 9"
+                                            << "0" << -1;
+        QTest::newRow("digit before letter") << "9"
+                                             << "a" << -1;
+        QTest::newRow("case of a-z ignored") << "alfa"
+                                             << "ALFA" << 0;
+        QTest::newRow("lower before upper of later letter") << "apple"
+                                                            << "Banana" << -1;
+        QTest::newRow("underscore after Z and z") << "_"
+                                                  << "z" << 1;
+        QTest::newRow("accented by code, not folded") << "àlfa"
+                                                      << "Àlfa" << 1;
+        QTest::newRow("accented after every ASCII letter") << "è"
+                                                           << "z" << 1;
+        QTest::newRow("prefix first") << "Ross"
+                                      << "Rossi" << -1;
+        QTest::newRow("equal") << ""
+                               << "" << 0;
     }
     void order()
     {
@@ -53,9 +63,24 @@ private slots:
         // Long equal stretches, case-only differences and the characters Windows-1252 keeps
         // between 0x80 and 0x9F (whose codes lie far above their bytes).
         ResultLines lines;
-        const QStringList words{"rossi", "Bianchi", "  vuoto", "ROSSI", "zeta", "Àncora", "_x", "bianchi", "10",
-                                "", "€ euro", "Šimun", "ÿ", "Œuvre", "{", "Contratto di fornitura n. 1",
-                                "CONTRATTO di fornitura n. 1", "Contratto di fornitura n. 2"};
+        const QStringList words{"rossi",
+                                "Bianchi",
+                                "  vuoto",
+                                "ROSSI",
+                                "zeta",
+                                "Àncora",
+                                "_x",
+                                "bianchi",
+                                "10",
+                                "",
+                                "€ euro",
+                                "Šimun",
+                                "ÿ",
+                                "Œuvre",
+                                "{",
+                                "Contratto di fornitura n. 1",
+                                "CONTRATTO di fornitura n. 1",
+                                "Contratto di fornitura n. 2"};
         for (int i = 0; i < 400; ++i)
             lines.append(words.at(i % words.size()) + QString::number(i % 7), i + 1);
         lines.sort();
@@ -76,16 +101,26 @@ private slots:
         QTest::addColumn<QString>("last");
         QTest::addColumn<int>("found");
         // rows: 0 "Alfa rossi", 1 "Beta", 2 "Gamma ROSSI", 3 "Delta", 4 "rossini"
-        QTest::newRow("new key starts at the top") << 3 << "rossi" << "" << 0;
-        QTest::newRow("same key goes on after the selection") << 0 << "rossi" << "rossi" << 2;
-        QTest::newRow("same key, upper case typed") << 0 << "ROSSI" << "rossi" << 2;
-        QTest::newRow("wraps from the last match to the first") << 4 << "rossi" << "rossi" << 0;
-        QTest::newRow("selected line tested last") << 2 << "gamma" << "gamma" << 2;
-        QTest::newRow("no match") << 3 << "omega" << "" << -1;
-        QTest::newRow("empty key finds nothing") << 0 << "" << "" << -1;
-        QTest::newRow("blank typed is part of the key") << 0 << " rossi" << "" << 0;
-        QTest::newRow("upper-case key") << 0 << "ALFA" << "" << 0;
-        QTest::newRow("regex characters literal") << 0 << ".*" << "" << -1;
+        QTest::newRow("new key starts at the top") << 3 << "rossi"
+                                                   << "" << 0;
+        QTest::newRow("same key goes on after the selection") << 0 << "rossi"
+                                                              << "rossi" << 2;
+        QTest::newRow("same key, upper case typed") << 0 << "ROSSI"
+                                                    << "rossi" << 2;
+        QTest::newRow("wraps from the last match to the first") << 4 << "rossi"
+                                                                << "rossi" << 0;
+        QTest::newRow("selected line tested last") << 2 << "gamma"
+                                                   << "gamma" << 2;
+        QTest::newRow("no match") << 3 << "omega"
+                                  << "" << -1;
+        QTest::newRow("empty key finds nothing") << 0 << ""
+                                                 << "" << -1;
+        QTest::newRow("blank typed is part of the key") << 0 << " rossi"
+                                                        << "" << 0;
+        QTest::newRow("upper-case key") << 0 << "ALFA"
+                                        << "" << 0;
+        QTest::newRow("regex characters literal") << 0 << ".*"
+                                                  << "" << -1;
     }
     void find()
     {
@@ -105,7 +140,8 @@ private slots:
         ResultListPanel panel(nullptr, true);
         QString lastFind;
         panel.findInList(lastFind);
-        QCOMPARE(messages.texts(), QStringList{"Ricerca non applicabile: la lista non contiene nessuna voce."});
+        QCOMPARE(messages.texts(),
+                 QStringList{"Ricerca non applicabile: la lista non contiene nessuna voce."});
         QCOMPARE(panel.lstRecords->selectedRow(), -1);
 
         panel.showLines({{"rossi b", 1}, {"Verdi", 2}, {"Rossi a", 3}, {"bianchi", 4}});
