@@ -129,7 +129,7 @@ void TfrmTrovaDatabase::buildCriteria()
           QRect(124, 56, 860, 22));
 
     const Artwork::Icon pictures[] = {Artwork::Icon::Search, Artwork::Icon::Database, Artwork::Icon::Customer,
-                                      Artwork::Icon::Zoom};
+                                      Artwork::Icon::Folder};
     for (int i = 0; i < 4; ++i) {
         auto* picture = new QLabel(m_panAvvio);
         picture->setGeometry(24, 14 + i * 120, 80, 80);
