@@ -131,7 +131,9 @@ char* ResultLines::appendLine(qsizetype length, qint32 record)
 void ResultLines::append(const QString& text, qint32 record)
 {
     const QByteArray bytes = Cp1252::encode(text);
-    std::memcpy(appendLine(bytes.size(), record), bytes.constData(), std::size_t(bytes.size()));
+    char* out = appendLine(bytes.size(), record);
+    if (!bytes.isEmpty())
+        std::memcpy(out, bytes.constData(), std::size_t(bytes.size()));
 }
 
 QByteArrayView ResultLines::bytes(qsizetype row) const
