@@ -278,6 +278,27 @@ private slots:
         QVERIFY(!control(&form, "lblAttendere")->isVisibleTo(&form));
     }
 
+    // Enter walks the ten boxes in their order and round again; in the find box it goes to "Trova".
+    void enterMovesTheFocus()
+    {
+        ProgramFolderFixture folder;
+        TfrmTrovaDatabase form;
+        form.show();
+        QApplication::setActiveWindow(&form);
+        const QStringList order{"txtCampo01", "txtCampo02",    "txtCampo03", "txtCampo04",
+                                "txtCampo05", "txtCampo06",    "txtCliente", "txtComuneRes",
+                                "txtCodFisc", "txtPartitaIva", "txtCampo01"};
+        QCOMPARE(QApplication::focusWidget(), control(&form, order.first()));
+        for (qsizetype i = 0; i + 1 < order.size(); ++i) {
+            QTest::keyClick(control(&form, order[i]), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget()->objectName(), order[i + 1]);
+            QVERIFY(control(&form, "eff" + order[i + 1].mid(3))->isVisible());
+        }
+        search(form);
+        QTest::keyClick(control(&form, "txtTrova"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("btnTrova"));
+    }
+
     void sortOrder()
     {
         ProgramFolderFixture folder;
