@@ -67,9 +67,7 @@ FieldArea buildFieldArea(QWidget* parent, FieldAreaUse use)
     area.imgFoto->setFixedSize(kPhotoSize);
     frameLayout->addWidget(area.imgFoto);
 
-    area.imgBianco = new QLabel(area.widget);
-    area.imgBianco->setObjectName(QStringLiteral("imgBianco"));
-    area.imgBianco->setPixmap(Artwork::white(kPhotoSize));
+    area.imgBianco = Ui::picture(area.widget, QStringLiteral("imgBianco"), Artwork::white(kPhotoSize));
     area.imgBianco->setFixedSize(kPhotoSize);
     area.imgBianco->hide();
 
@@ -78,10 +76,12 @@ FieldArea buildFieldArea(QWidget* parent, FieldAreaUse use)
 
     auto* commands = new QHBoxLayout;
     commands->setSpacing(6);
-    area.btnSfoglia = new QPushButton(QStringLiteral("Carica foto"), area.widget);
-    area.btnSfoglia->setObjectName(QStringLiteral("btnSfoglia"));
-    area.btnSfoglia->setMinimumHeight(32);
-    area.btnSfoglia->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+    area.btnSfoglia = Ui::button(area.widget, QStringLiteral("btnSfoglia"), QStringLiteral("Carica foto"),
+                                 {.minimumSize = {0, 32},
+                                  .family = QStringLiteral("Arial"),
+                                  .pointSize = 10,
+                                  .bold = true,
+                                  .autoDefault = true});
     area.btnCancFoto = new PictureCommand(Artwork::icon(Artwork::Icon::Eraser, 32), area.widget,
                                           QStringLiteral("btnCancFoto"));
     area.btnZoom =

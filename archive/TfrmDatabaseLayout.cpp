@@ -106,9 +106,7 @@ void TfrmDatabase::FormCreate()
     m_segnala->setObjectName(QStringLiteral("chkSegnala"));
     m_segnala->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
     m_segnala->setCursor(Qt::PointingHandCursor);
-    auto* flagPicture = new QLabel(flagFrame);
-    flagPicture->setPixmap(Artwork::icon(Artwork::Icon::Flag, 28));
-    flagLayout->addWidget(flagPicture);
+    flagLayout->addWidget(Ui::picture(flagFrame, QString(), Artwork::icon(Artwork::Icon::Flag, 28)));
     flagLayout->addWidget(m_segnala);
     titleRow->addWidget(m_nomeArchivio, 1);
     titleRow->addWidget(flagFrame);

@@ -45,21 +45,6 @@ constexpr std::array<CriterionBox, TfrmTrovaDatabase::criteriaCount> kBoxes = {{
     {"txtPartitaIva", "lblPartitaIva", "Partita IVA:", "effPartitaIva"},
 }};
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
-              const QColor& colour = Qt::black, bool bold = false)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setGeometry(geometry);
-    QFont f(QStringLiteral("DejaVu Sans"), 10);
-    f.setBold(bold);
-    l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
-    return l;
-}
-
 // Runs action when a mouse button goes down on the widget, before the widget handles it.
 class MouseDown : public QObject
 {
@@ -117,23 +102,24 @@ void TfrmTrovaDatabase::buildCriteria()
     m_panAvvio->setObjectName(QStringLiteral("panAvvio"));
     m_panAvvio->setFixedSize(ResultListPanel::panelSize());
 
-    label(
+    ResultListPanel::textLine(
         m_panAvvio, QStringLiteral("lblRigo04"),
         QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti nelle schede da "
                        "trovare e premere il pulsante Cerca."),
         QRect(124, 12, 860, 22));
-    label(m_panAvvio, QStringLiteral("lblRigo05"),
-          QStringLiteral("Lasciare in bianco tutti gli altri campi."), QRect(124, 34, 860, 22));
-    label(m_panAvvio, QStringLiteral("lblRigo06"),
-          QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."),
-          QRect(124, 56, 860, 22));
+    ResultListPanel::textLine(m_panAvvio, QStringLiteral("lblRigo05"),
+                              QStringLiteral("Lasciare in bianco tutti gli altri campi."),
+                              QRect(124, 34, 860, 22));
+    ResultListPanel::textLine(
+        m_panAvvio, QStringLiteral("lblRigo06"),
+        QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."),
+        QRect(124, 56, 860, 22));
 
     const Artwork::Icon pictures[] = {Artwork::Icon::Search, Artwork::Icon::Database, Artwork::Icon::Customer,
                                       Artwork::Icon::Folder};
     for (int i = 0; i < 4; ++i) {
-        auto* picture = new QLabel(m_panAvvio);
-        picture->setGeometry(24, 14 + i * 120, 80, 80);
-        picture->setPixmap(Artwork::icon(pictures[i], 80));
+        Ui::picture(m_panAvvio, QString(), Artwork::icon(pictures[i], 80),
+                    {.geometry = QRect(24, 14 + i * 120, 80, 80)});
     }
 
     QFont boxFont(QStringLiteral("DejaVu Sans"), 12, QFont::Bold);
@@ -141,8 +127,9 @@ void TfrmTrovaDatabase::buildCriteria()
         const CriterionBox& row = kBoxes[std::size_t(i)];
         const int x = 150 + (i % 2) * 420;
         const int y = 104 + (i / 2) * 76;
-        QLabel* title = label(m_panAvvio, QString::fromLatin1(row.title), QString::fromUtf8(row.titleText),
-                              QRect(x, y, 400, 22), QColor(0x16, 0x31, 0x5E), true);
+        QLabel* title = ResultListPanel::textLine(m_panAvvio, QString::fromLatin1(row.title),
+                                                  QString::fromUtf8(row.titleText), QRect(x, y, 400, 22),
+                                                  QColor(0x16, 0x31, 0x5E), true);
         if (i < int(m_titles.size()))
             m_titles[std::size_t(i)] = title;
         auto* box = new QLineEdit(m_panAvvio);
@@ -161,23 +148,21 @@ void TfrmTrovaDatabase::buildCriteria()
     }
     Ui::returnChain(chain);
 
-    m_lblAttendere = label(m_panAvvio, QStringLiteral("lblAttendere"),
-                           QStringLiteral("Ricerca schede in corso. Attendere..."), QRect(150, 500, 500, 24),
-                           QColor(0, 139, 139), true);
+    m_lblAttendere = ResultListPanel::textLine(m_panAvvio, QStringLiteral("lblAttendere"),
+                                               QStringLiteral("Ricerca schede in corso. Attendere..."),
+                                               QRect(150, 500, 500, 24), QColor(0, 139, 139), true);
     m_lblAttendere->hide();
-    m_lblMemory = label(m_panAvvio, QStringLiteral("lblMemory"), QString(), QRect(0, 0, 10, 10));
+    m_lblMemory =
+        ResultListPanel::textLine(m_panAvvio, QStringLiteral("lblMemory"), QString(), QRect(0, 0, 10, 10));
     m_lblMemory->hide();
-    m_lblConta = label(m_panAvvio, QStringLiteral("lblConta"), QStringLiteral("0"), QRect(0, 0, 10, 10));
+    m_lblConta = ResultListPanel::textLine(m_panAvvio, QStringLiteral("lblConta"), QStringLiteral("0"),
+                                           QRect(0, 0, 10, 10));
     m_lblConta->hide();
 
-    auto* btnAnnulla = new QPushButton(QStringLiteral("Chiudi"), m_panAvvio);
-    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
-    btnAnnulla->setGeometry(860, 590, 116, 34);
-    btnAnnulla->setAutoDefault(false);
-    m_btnCerca = new QPushButton(QStringLiteral("Cerca"), m_panAvvio);
-    m_btnCerca->setObjectName(QStringLiteral("btnCerca"));
-    m_btnCerca->setGeometry(730, 590, 116, 34);
-    m_btnCerca->setAutoDefault(false);
+    auto* btnAnnulla = Ui::button(m_panAvvio, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"),
+                                  {.geometry = QRect(860, 590, 116, 34)});
+    m_btnCerca = Ui::button(m_panAvvio, QStringLiteral("btnCerca"), QStringLiteral("Cerca"),
+                            {.geometry = QRect(730, 590, 116, 34)});
     setTabOrder(m_boxes.back(), m_btnCerca);
     setTabOrder(m_btnCerca, btnAnnulla);
 

@@ -11,37 +11,10 @@
 
 namespace {
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
-              const QColor& colour = Qt::black, bool bold = false)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setGeometry(geometry);
-    QFont f(QStringLiteral("DejaVu Sans"), 10);
-    f.setBold(bold);
-    l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLabel* picture(QWidget* parent, Artwork::Icon icon, const QRect& geometry)
 {
-    auto* l = new QLabel(parent);
-    l->setGeometry(geometry);
-    l->setAlignment(Qt::AlignCenter);
-    l->setPixmap(Artwork::icon(icon, geometry.height()));
-    return l;
+    return Ui::picture(parent, QString(), Artwork::icon(icon, geometry.height()),
+                       {.geometry = geometry, .alignment = Qt::AlignCenter});
 }
 
 } // namespace
@@ -53,12 +26,12 @@ ResultListPanel::ResultListPanel(QWidget* parent, bool withCount)
     setFixedSize(panelSize());
 
     picture(this, Artwork::Icon::Search, QRect(24, 14, 80, 80));
-    label(
+    textLine(
         this, QStringLiteral("lblRigo01"),
         QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e "
                        "premere il pulsante Trova."),
         QRect(124, 12, 860, 22));
-    label(
+    textLine(
         this, QStringLiteral("lblRigo02"),
         QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di "
                        "nuovo clic su Trova."),
@@ -68,23 +41,37 @@ ResultListPanel::ResultListPanel(QWidget* parent, bool withCount)
     txtTrova->setObjectName(QStringLiteral("txtTrova"));
     txtTrova->setFont(QFont(QStringLiteral("DejaVu Sans"), 12, QFont::Bold));
     txtTrova->setGeometry(124, 62, 620, 32);
-    btnTrova = button(this, QStringLiteral("btnTrova"), QStringLiteral("Trova"), QRect(756, 62, 110, 32));
+    btnTrova = Ui::button(this, QStringLiteral("btnTrova"), QStringLiteral("Trova"),
+                          {.geometry = QRect(756, 62, 110, 32)});
     Ui::returnChain({{txtTrova, btnTrova}});
 
     lstRecords = new ResultListView(this, QStringLiteral("lstRecords"));
     lstRecords->setGeometry(24, 108, 952, 430);
 
-    label(this, QStringLiteral("lblRigo03"),
-          QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
-          QRect(24, 546, 700, 22), QColor(220, 20, 60), true);
+    textLine(this, QStringLiteral("lblRigo03"),
+             QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
+             QRect(24, 546, 700, 22), QColor(220, 20, 60), true);
     if (withCount)
-        lblTrovate =
-            label(this, QStringLiteral("lblTrovate"), QStringLiteral("Il presente elenco contiene 0 schede."),
-                  QRect(24, 572, 700, 22), QColor(0, 139, 139), true);
+        lblTrovate = textLine(this, QStringLiteral("lblTrovate"),
+                              QStringLiteral("Il presente elenco contiene 0 schede."),
+                              QRect(24, 572, 700, 22), QColor(0, 139, 139), true);
 
     picture(this, Artwork::Icon::Print, QRect(660, 586, 40, 40));
-    btnStampa = button(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"), QRect(730, 590, 116, 34));
-    btnChiudi = button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(860, 590, 116, 34));
+    btnStampa = Ui::button(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"),
+                           {.geometry = QRect(730, 590, 116, 34)});
+    btnChiudi = Ui::button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"),
+                           {.geometry = QRect(860, 590, 116, 34)});
+}
+
+QLabel* ResultListPanel::textLine(QWidget* parent, const QString& name, const QString& text,
+                                  const QRect& geometry, const QColor& colour, bool bold)
+{
+    return Ui::label(parent, name, text,
+                     {.geometry = geometry,
+                      .family = QStringLiteral("DejaVu Sans"),
+                      .pointSize = 10,
+                      .bold = bold,
+                      .colour = colour});
 }
 
 QString ResultListPanel::countText(qsizetype count)

@@ -43,4 +43,9 @@ public:
 
     // "Il presente riepilogo contiene N schede."
     static QString countText(qsizetype count);
+
+    // A text line of the panel at a fixed place (DejaVu Sans 10); the search criteria panel,
+    // laid out on the same grid, writes its lines with it too.
+    static QLabel* textLine(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
+                            const QColor& colour = Qt::black, bool bold = false);
 };

@@ -1,17 +1,21 @@
 #include "platform/Widgets.h"
 
+#include "platform/Artwork.h"
+
 #include <QBuffer>
 #include <QEvent>
 #include <QFile>
-#include <QtEndian>
+#include <QFileInfo>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QHash>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSaveFile>
+#include <QtEndian>
 
 PictureCommand::PictureCommand(QWidget* parent, const QString& objectName) : QLabel(parent)
 {
@@ -81,7 +85,10 @@ class Filter : public QObject
 {
 public:
     using Fn = std::function<bool(QEvent*)>;
-    Filter(QWidget* watched, Fn fn) : QObject(watched), m_fn(std::move(fn)) { watched->installEventFilter(this); }
+    Filter(QWidget* watched, Fn fn) : QObject(watched), m_fn(std::move(fn))
+    {
+        watched->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override { return m_fn(event); }
@@ -177,7 +184,8 @@ void Ui::digitsOnly(QWidget* widget)
             break;
         }
         const QString text = key->text();
-        const bool digit = text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
+        const bool digit =
+            text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
         return !digit;
     });
 }
@@ -193,7 +201,8 @@ void Ui::setTextKeepingCursor(QLineEdit* box, const QString& text)
 
 void Ui::normaliseOnKeyRelease(QLineEdit* box, std::function<QString(const QString&)> normalise)
 {
-    onKeyRelease(box, [box, normalise = std::move(normalise)] { setTextKeepingCursor(box, normalise(box->text())); });
+    onKeyRelease(
+        box, [box, normalise = std::move(normalise)] { setTextKeepingCursor(box, normalise(box->text())); });
 }
 
 Ui::HintLine::HintLine(QLabel* status, QObject* parent) : QObject(parent), m_status(status) {}
@@ -247,10 +256,94 @@ QLabel* Ui::titleBand(const QString& objectName, QWidget* parent, int pointSize,
     label->setFont(f);
     label->setAlignment(Qt::AlignCenter);
     label->setAttribute(Qt::WA_StyledBackground, true);
-    label->setStyleSheet(QStringLiteral("#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2b4f8c, "
-                                        "stop:1 #16315e); color: #f4f7ff; padding: 6px; border-radius: 4px; }")
-                             .arg(objectName));
+    label->setStyleSheet(
+        QStringLiteral("#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2b4f8c, "
+                       "stop:1 #16315e); color: #f4f7ff; padding: 6px; border-radius: 4px; }")
+            .arg(objectName));
     return label;
+}
+
+namespace {
+
+// The parts of a look every kind of control shares: placement, size and font.
+void applyLook(QWidget* widget, const Ui::Look& look)
+{
+    if (!look.geometry.isNull())
+        widget->setGeometry(look.geometry);
+    if (look.minimumSize.isValid())
+        widget->setMinimumSize(look.minimumSize);
+    if (!look.family.isEmpty() || look.pointSize > 0 || look.bold) {
+        QFont f = widget->font();
+        if (!look.family.isEmpty())
+            f.setFamily(look.family);
+        if (look.pointSize > 0)
+            f.setPointSize(look.pointSize);
+        if (look.bold)
+            f.setBold(true);
+        widget->setFont(f);
+    }
+    if (look.colour.isValid()) {
+        QPalette p = widget->palette();
+        p.setColor(QPalette::WindowText, look.colour);
+        widget->setPalette(p);
+    }
+}
+
+QLabel* namedLabel(QWidget* parent, const QString& name, const Ui::Look& look)
+{
+    auto* l = new QLabel(parent);
+    if (!name.isEmpty())
+        l->setObjectName(name);
+    applyLook(l, look);
+    if (look.alignment)
+        l->setAlignment(look.alignment);
+    l->setWordWrap(look.wordWrap);
+    return l;
+}
+
+} // namespace
+
+QPushButton* Ui::button(QWidget* parent, const QString& name, const QString& caption, const Look& look)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    applyLook(b, look);
+    b->setAutoDefault(look.autoDefault);
+    if (look.handCursor)
+        b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QLabel* Ui::label(QWidget* parent, const QString& name, const QString& text, const Look& look)
+{
+    QLabel* l = namedLabel(parent, name, look);
+    l->setText(text);
+    return l;
+}
+
+QLabel* Ui::picture(QWidget* parent, const QString& name, const QPixmap& pixmap, const Look& look)
+{
+    QLabel* l = namedLabel(parent, name, look);
+    l->setPixmap(pixmap);
+    return l;
+}
+
+QHBoxLayout* Ui::logoHeading(QWidget* parent, const QString& title)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(picture(parent, QStringLiteral("imgLogo"), Artwork::icon(Artwork::Icon::Logo, 64)));
+    row->addWidget(picture(parent, QStringLiteral("imgTitolo"), Artwork::banner(title, {420, 64})), 1,
+                   Qt::AlignCenter);
+    return row;
+}
+
+QLabel* Ui::infoBand(QWidget* parent, const QString& name, const QString& text)
+{
+    QLabel* band = label(parent, name, text, {.family = QStringLiteral("Arial"), .pointSize = 11});
+    band->setFixedHeight(28);
+    band->setStyleSheet(
+        QStringLiteral("#%1 { background: #1f4e9c; color: #ffffff; padding-left: 10px; }").arg(name));
+    return band;
 }
 
 void Ui::showScaled(QLabel* frame, const QPixmap& picture)

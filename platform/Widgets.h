@@ -5,11 +5,15 @@
 #include <QList>
 #include <QPair>
 #include <QPixmap>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <functional>
 
 class QLineEdit;
 class QFrame;
+class QPushButton;
+class QHBoxLayout;
 
 // A picture that reacts to a click and shows the hand cursor.
 class PictureCommand : public QLabel
@@ -17,7 +21,8 @@ class PictureCommand : public QLabel
     Q_OBJECT
 public:
     explicit PictureCommand(QWidget* parent = nullptr, const QString& objectName = {});
-    explicit PictureCommand(const QPixmap& picture, QWidget* parent = nullptr, const QString& objectName = {});
+    explicit PictureCommand(const QPixmap& picture, QWidget* parent = nullptr,
+                            const QString& objectName = {});
 
 signals:
     void clicked();
@@ -48,6 +53,33 @@ protected:
 };
 
 namespace Ui {
+
+// How a named control made below looks. Every field left at its default keeps Qt's own choice.
+struct Look
+{
+    QRect geometry{};    // fixed placement; a null rectangle leaves the control to a layout
+    QSize minimumSize{}; // none when not valid
+    QString family{};    // the font's family; empty keeps the control's own
+    int pointSize = 0;   // 0 keeps the font's size
+    bool bold = false;
+    QColor colour{};           // text colour; the palette's own when not valid
+    Qt::Alignment alignment{}; // labels and pictures
+    bool wordWrap = false;     // labels
+    bool handCursor = false;   // buttons
+    bool autoDefault = false;  // buttons: Return on the focused button presses it
+};
+
+// A push button with its objectName and caption.
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const Look& look = {});
+// A text label with its objectName.
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const Look& look = {});
+// A label showing a picture at its own size; name may be empty for a decoration.
+QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap, const Look& look = {});
+// The heading row of the password windows: the program's logo (imgLogo) at the left and the
+// title on a banner (imgTitolo) centred in the rest.
+QHBoxLayout* logoHeading(QWidget* parent, const QString& title);
+// The information band at the foot of a window: light text on dark blue, one line high.
+QLabel* infoBand(QWidget* parent, const QString& name, const QString& text);
 
 // A yellow frame slightly larger than the box, behind it, visible only while the box has the focus.
 QFrame* highlightFrame(QWidget* box, const QString& objectName);

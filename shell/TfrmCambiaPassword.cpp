@@ -49,12 +49,7 @@ bool storable(const QString& password)
 
 QLabel* label(QWidget* parent, const char* name, const QString& text)
 {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    QFont f = l->font();
-    f.setPointSize(11);
-    l->setFont(f);
-    return l;
+    return Ui::label(parent, QLatin1String(name), text, {.pointSize = 11});
 }
 
 } // namespace
@@ -72,19 +67,8 @@ void TfrmCambiaPassword::FormCreate()
     setPlacement(Placement::CentredOnScreen);
     Ui::gradientBackground(this, QColor(0xE8, 0xF1, 0xFB), Qt::white);
 
-    auto* imgLogo = new QLabel(this);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setPixmap(Artwork::icon(Artwork::Icon::Logo, 64));
-    auto* imgTitolo = new QLabel(this);
-    imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
-    imgTitolo->setPixmap(Artwork::banner(QStringLiteral("Modifica password"), {420, 64}));
-    auto* heading = new QHBoxLayout;
-    heading->addWidget(imgLogo);
-    heading->addWidget(imgTitolo, 1, Qt::AlignCenter);
-
-    auto* imgChiave = new QLabel(this);
-    imgChiave->setObjectName(QStringLiteral("imgChiave"));
-    imgChiave->setPixmap(Artwork::icon(Artwork::Icon::Key, 72));
+    QHBoxLayout* heading = Ui::logoHeading(this, QStringLiteral("Modifica password"));
+    QLabel* imgChiave = Ui::picture(this, QStringLiteral("imgChiave"), Artwork::icon(Artwork::Icon::Key, 72));
 
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(14);
@@ -113,22 +97,17 @@ void TfrmCambiaPassword::FormCreate()
     boxRow->addSpacing(12);
     boxRow->addLayout(grid, 1);
 
-    cmdEsci = new QPushButton(QStringLiteral("Chiudi"), this);
-    cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    const Ui::Look look{.minimumSize = {120, 32}};
+    cmdEsci = Ui::button(this, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"), look);
+    cmdOK = Ui::button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), look);
     cmdOK->setEnabled(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* b : {cmdEsci, cmdOK}) {
-        b->setAutoDefault(false);
-        b->setMinimumSize(120, 32);
-        buttons->addWidget(b);
-    }
+    buttons->addWidget(cmdEsci);
+    buttons->addWidget(cmdOK);
     buttons->addStretch();
 
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory = Ui::label(this, QStringLiteral("lblMemory"), QString());
     lblMemory->hide();
 
     auto* layout = new QVBoxLayout(this);

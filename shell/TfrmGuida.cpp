@@ -20,11 +20,10 @@ TfrmGuida::TfrmGuida(QWidget* owner) : TForm(owner)
     setPlacement(Placement::CentredOnScreen);
     Ui::gradientBackground(this, QColor(173, 216, 240), Qt::white);
 
-    imgLogo = new QLabel(this);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setPixmap(
-        headingArtwork(QStringLiteral("Guida all'utilizzo del software"), Artwork::Icon::Help, {630, 60}));
-    imgLogo->setAlignment(Qt::AlignCenter);
+    imgLogo = Ui::picture(
+        this, QStringLiteral("imgLogo"),
+        headingArtwork(QStringLiteral("Guida all'utilizzo del software"), Artwork::Icon::Help, {630, 60}),
+        {.alignment = Qt::AlignCenter});
 
     lblTitolo = new QLabel(QStringLiteral("Argomento della guida."), this);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
@@ -43,10 +42,8 @@ TfrmGuida::TfrmGuida(QWidget* owner) : TForm(owner)
     imgPDF = new PictureCommand(Artwork::icon(Artwork::Icon::Pdf, 40), this, QStringLiteral("imgPDF"));
     lnkWeb = new TextLink(QStringLiteral("Visualizza guida in formato PDF"), this, QStringLiteral("lnkWeb"));
 
-    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setMinimumSize(110, 34);
-    btnChiudi->setAutoDefault(false);
+    btnChiudi =
+        Ui::button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), {.minimumSize = {110, 34}});
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(imgPDF);

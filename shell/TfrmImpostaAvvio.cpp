@@ -9,6 +9,7 @@
 #include "platform/Text.h"
 #include "platform/Widgets.h"
 #include "shell/Globals.h"
+#include "shell/SettingsLook.h"
 #include "shell/TfrmAvvio.h"
 
 #include <QFrame>
@@ -44,16 +45,6 @@ QLineEdit* bandBox(const QString& objectName, QWidget* parent, int pointSize, bo
     return box;
 }
 
-QPushButton* button(const QString& objectName, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(objectName);
-    b->setFont(QFont(QStringLiteral("Arial"), 12));
-    b->setMinimumSize(170, 36);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
 } // namespace
 
 TfrmImpostaAvvio::TfrmImpostaAvvio(QWidget* owner) : TForm(owner)
@@ -78,10 +69,9 @@ void TfrmImpostaAvvio::buildWindow()
     // and the subtitle band; here the two bands are edit boxes.
     Ui::gradientBackground(this, QColor(150, 195, 240), Qt::white);
 
-    auto* title = new QLabel(this);
-    title->setObjectName(QStringLiteral("imgTitolo"));
-    title->setPixmap(Artwork::banner(QStringLiteral("IMPOSTA SCHERMATA DI AVVIO")));
-    title->setAlignment(Qt::AlignCenter);
+    QLabel* title = Ui::picture(this, QStringLiteral("imgTitolo"),
+                                Artwork::banner(QStringLiteral("IMPOSTA SCHERMATA DI AVVIO")),
+                                {.alignment = Qt::AlignCenter});
 
     auto* pnlImposta = new QFrame(this);
     pnlImposta->setObjectName(QStringLiteral("pnlImposta"));
@@ -117,16 +107,15 @@ void TfrmImpostaAvvio::buildWindow()
     imgBianco->hide();
     imgLogo->setPicture(imgTemp->picture());
 
-    btnSfoglia = button(QStringLiteral("btnSfoglia"), QStringLiteral("Carica immagine"), pnlImposta);
-    btnAnnulla = button(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), pnlImposta);
-    btnApplica = button(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), pnlImposta);
+    btnSfoglia = Ui::button(pnlImposta, QStringLiteral("btnSfoglia"), QStringLiteral("Carica immagine"),
+                            SettingsLook::command);
+    btnAnnulla = Ui::button(pnlImposta, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"),
+                            SettingsLook::command);
+    btnApplica = Ui::button(pnlImposta, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"),
+                            SettingsLook::command);
 
-    panInfo = new QLabel(QStringLiteral("Pronto per salvare le impostazioni..."), this);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setFont(QFont(QStringLiteral("Arial"), 11));
-    panInfo->setFixedHeight(28);
-    panInfo->setStyleSheet(
-        QStringLiteral("#panInfo { background: #1f4e9c; color: #ffffff; padding-left: 10px; }"));
+    panInfo = Ui::infoBand(this, QStringLiteral("panInfo"),
+                           QStringLiteral("Pronto per salvare le impostazioni..."));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnSfoglia);

@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 #include "platform/Widgets.h"
 #include "shell/Globals.h"
+#include "shell/SettingsLook.h"
 #include "shell/TfrmAvvio.h"
 
 #include <QHBoxLayout>
@@ -51,16 +52,6 @@ const Instruction kInstructions[] = {
     {"lblIstr07", "Importante: i primi 6 (sei) campi di testo costituiranno filtro di ricerca."},
 };
 
-QPushButton* button(const QString& objectName, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(objectName);
-    b->setFont(QFont(QStringLiteral("Arial"), 12));
-    b->setMinimumSize(170, 36);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
 } // namespace
 
 TfrmImpostaCampi::TfrmImpostaCampi(QWidget* owner) : TForm(owner)
@@ -83,9 +74,8 @@ void TfrmImpostaCampi::buildWindow()
 {
     Ui::gradientBackground(this, QColor(0xdfe8f6), QColor(0x9fb6d9));
 
-    auto* title = new QLabel(this);
-    title->setObjectName(QStringLiteral("imgTitolo"));
-    title->setPixmap(Artwork::banner(QStringLiteral("IMPOSTA CAMPI DI TESTO")));
+    QLabel* title = Ui::picture(this, QStringLiteral("imgTitolo"),
+                                Artwork::banner(QStringLiteral("IMPOSTA CAMPI DI TESTO")));
     title->setAlignment(Qt::AlignCenter);
 
     titNomeArchivio = Ui::titleBand(QStringLiteral("titNomeArchivio"), this);
@@ -105,23 +95,20 @@ void TfrmImpostaCampi::buildWindow()
     auto* instructions = new QVBoxLayout;
     instructions->setSpacing(4);
     for (const Instruction& i : kInstructions) {
-        auto* label = new QLabel(QString::fromUtf8(i.text), this);
-        label->setObjectName(QString::fromLatin1(i.name));
-        label->setWordWrap(true);
-        label->setFont(QFont(QStringLiteral("Arial"), 11,
-                             i.name == std::string_view("lblIstr07") ? QFont::Bold : QFont::Normal));
-        instructions->addWidget(label);
+        instructions->addWidget(Ui::label(this, QString::fromLatin1(i.name), QString::fromUtf8(i.text),
+                                          {.family = QStringLiteral("Arial"),
+                                           .pointSize = 11,
+                                           .bold = i.name == std::string_view("lblIstr07"),
+                                           .wordWrap = true}));
     }
 
-    btnAnnulla = button(QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), this);
-    btnApplica = button(QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), this);
+    btnAnnulla =
+        Ui::button(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), SettingsLook::command);
+    btnApplica = Ui::button(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"),
+                            SettingsLook::command);
 
-    panInfo = new QLabel(QStringLiteral("Pronto per salvare le impostazioni..."), this);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setFont(QFont(QStringLiteral("Arial"), 11));
-    panInfo->setFixedHeight(28);
-    panInfo->setStyleSheet(
-        QStringLiteral("#panInfo { background: #1f4e9c; color: #ffffff; padding-left: 10px; }"));
+    panInfo = Ui::infoBand(this, QStringLiteral("panInfo"),
+                           QStringLiteral("Pronto per salvare le impostazioni..."));
 
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(instructions, 1);

@@ -19,20 +19,17 @@ TfrmInfo::TfrmInfo(QWidget* owner) : TForm(owner)
     setPlacement(Placement::CentredOnScreen);
     Ui::gradientBackground(this, Qt::black, Qt::white);
 
-    imgLogo = new QLabel(this);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setPixmap(
-        headingArtwork(QStringLiteral("Informazioni sul programma"), Artwork::Icon::Info, {480, 64}));
-    imgLogo->setAlignment(Qt::AlignCenter);
+    imgLogo = Ui::picture(
+        this, QStringLiteral("imgLogo"),
+        headingArtwork(QStringLiteral("Informazioni sul programma"), Artwork::Icon::Info, {480, 64}),
+        {.alignment = Qt::AlignCenter});
 
     imgEmail =
         new PictureCommand(Artwork::icon(Artwork::Icon::Envelope, 44), this, QStringLiteral("imgEmail"));
     lnkWeb = new TextLink(Maker::mailAddress(), this, QStringLiteral("lnkWeb"));
 
-    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setMinimumSize(110, 34);
-    btnChiudi->setAutoDefault(false);
+    btnChiudi =
+        Ui::button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), {.minimumSize = {110, 34}});
 
     auto* link = new QHBoxLayout;
     link->addStretch();

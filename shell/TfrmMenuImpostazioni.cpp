@@ -65,36 +65,30 @@ void TfrmMenuImpostazioni::FormCreate()
     setMinimumSize(800, 560);
     Ui::gradientBackground(this, QColor(0xCF, 0xE3, 0xF7), Qt::white);
 
-    auto* imgTitolo = new QLabel(this);
-    imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
-    imgTitolo->setPixmap(Artwork::banner(QStringLiteral("IMPOSTAZIONI ARCHIVIO"), {620, 80}));
+    QLabel* imgTitolo = Ui::picture(this, QStringLiteral("imgTitolo"),
+                                    Artwork::banner(QStringLiteral("IMPOSTAZIONI ARCHIVIO"), {620, 80}));
 
-    auto* lblIstruzioni = new QLabel(
-        QStringLiteral("Premere il pulsante relativo al tipo di impostazioni da effettuare."), this);
-    lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
-    QFont f(QStringLiteral("Arial"), 14);
-    lblIstruzioni->setFont(f);
+    QLabel* lblIstruzioni =
+        Ui::label(this, QStringLiteral("lblIstruzioni"),
+                  QStringLiteral("Premere il pulsante relativo al tipo di impostazioni da effettuare."),
+                  {.family = QStringLiteral("Arial"), .pointSize = 14});
 
-    auto makeButton = [this](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        b->setMinimumSize(360, 56);
-        QFont bf(QStringLiteral("Arial"), 14, QFont::Bold);
-        b->setFont(bf);
-        b->setCursor(Qt::PointingHandCursor);
-        return b;
-    };
-    btnImpostaAvvio = makeButton("btnImpostaAvvio", QStringLiteral("Imposta schermata di avvio"));
-    btnImpostaCampi = makeButton("btnImpostaCampi", QStringLiteral("Imposta campi di testo"));
+    const Ui::Look look{.minimumSize = {360, 56},
+                        .family = QStringLiteral("Arial"),
+                        .pointSize = 14,
+                        .bold = true,
+                        .handCursor = true};
+    btnImpostaAvvio = Ui::button(this, QStringLiteral("btnImpostaAvvio"),
+                                 QStringLiteral("Imposta schermata di avvio"), look);
+    btnImpostaCampi =
+        Ui::button(this, QStringLiteral("btnImpostaCampi"), QStringLiteral("Imposta campi di testo"), look);
 
     imgGuida = new PictureCommand(Artwork::toolPicture(QStringLiteral("Guida"), Artwork::Icon::Help), this,
                                   QStringLiteral("imgGuida"));
     imgEsci = new PictureCommand(Artwork::toolPicture(QStringLiteral("Esci"), Artwork::Icon::Exit), this,
                                  QStringLiteral("imgEsci"));
 
-    lblMemory = new QLabel(QStringLiteral("avvio"), this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory = Ui::label(this, QStringLiteral("lblMemory"), QStringLiteral("avvio"));
     lblMemory->hide();
 
     auto* panel = new QWidget(this);

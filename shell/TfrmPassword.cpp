@@ -26,24 +26,8 @@ const QColor kCrimson(0xDC, 0x14, 0x3C);
 
 QLabel* line(QWidget* parent, const char* name, const QString& text, const QColor& colour = QColor())
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(Qt::AlignCenter);
-    QFont f = label->font();
-    f.setPointSize(11);
-    label->setFont(f);
-    if (colour.isValid())
-        label->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
-    return label;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    b->setMinimumSize(120, 32);
-    return b;
+    return Ui::label(parent, QLatin1String(name), text,
+                     {.pointSize = 11, .colour = colour, .alignment = Qt::AlignCenter});
 }
 } // namespace
 
@@ -60,19 +44,9 @@ void TfrmPassword::FormCreate()
     setPlacement(Placement::CentredOnScreen);
     Ui::gradientBackground(this, QColor(0xE8, 0xF1, 0xFB), Qt::white);
 
-    auto* imgLogo = new QLabel(this);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setPixmap(Artwork::icon(Artwork::Icon::Logo, 64));
-    auto* imgTitolo = new QLabel(this);
-    imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
-    imgTitolo->setPixmap(Artwork::banner(QStringLiteral("Inserimento password"), {420, 64}));
-    auto* heading = new QHBoxLayout;
-    heading->addWidget(imgLogo);
-    heading->addWidget(imgTitolo, 1, Qt::AlignCenter);
-
-    auto* imgPadlock = new QLabel(this);
-    imgPadlock->setObjectName(QStringLiteral("imgPadlock"));
-    imgPadlock->setPixmap(Artwork::icon(Artwork::Icon::Padlock, 56));
+    QHBoxLayout* heading = Ui::logoHeading(this, QStringLiteral("Inserimento password"));
+    QLabel* imgPadlock =
+        Ui::picture(this, QStringLiteral("imgPadlock"), Artwork::icon(Artwork::Icon::Padlock, 56));
 
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
@@ -94,18 +68,19 @@ void TfrmPassword::FormCreate()
     boxRow->addLayout(boxColumn, 1);
     boxRow->addSpacing(30);
 
-    cmdOK = button(this, "cmdOK", QStringLiteral("OK"));
+    const Ui::Look look{.minimumSize = {120, 32}};
+    cmdOK = Ui::button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), look);
     cmdOK->setEnabled(false);
-    cmdEsci = button(this, "cmdEsci", QStringLiteral("Esci"));
-    btnCambiaPassword = button(this, "btnCambiaPassword", QStringLiteral("Cambia Password"));
+    cmdEsci = Ui::button(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), look);
+    btnCambiaPassword =
+        Ui::button(this, QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia Password"), look);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {cmdOK, cmdEsci, btnCambiaPassword})
         buttons->addWidget(b);
     buttons->addStretch();
 
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory = Ui::label(this, QStringLiteral("lblMemory"), QString());
     lblMemory->hide();
 
     auto* layout = new QVBoxLayout(this);

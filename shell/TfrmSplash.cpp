@@ -25,10 +25,8 @@ TfrmSplash::TfrmSplash(QWidget* owner) : TForm(owner)
     imgWeb = new PictureCommand(Artwork::icon(Artwork::Icon::Globe, 36), this, QStringLiteral("imgWeb"));
     lnkWeb = new TextLink(Maker::webAddressShown(), this, QStringLiteral("lnkWeb"));
 
-    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setMinimumSize(110, 34);
-    btnChiudi->setAutoDefault(false);
+    btnChiudi =
+        Ui::button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), {.minimumSize = {110, 34}});
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(imgWeb);

@@ -117,11 +117,8 @@ CheckDialog::CheckDialog(QWidget* owner, const CheckDialogRow& row) : TForm(owne
     const int ph = h - 24;
     panContainer->setGeometry(12, 12, pw, ph);
 
-    auto* lblTitolo = new QLabel(u8(row.label), panContainer);
-    lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-    lblTitolo->setAlignment(Qt::AlignCenter);
-    lblTitolo->setWordWrap(true);
-    lblTitolo->setGeometry(16, 88, pw - 32, 36);
+    Ui::label(panContainer, QStringLiteral("lblTitolo"), u8(row.label),
+              {.geometry = QRect(16, 88, pw - 32, 36), .alignment = Qt::AlignCenter, .wordWrap = true});
 
     auto* shpCodFisc = new QFrame(panContainer);
     shpCodFisc->setObjectName(QStringLiteral("shpCodFisc"));
@@ -129,10 +126,9 @@ CheckDialog::CheckDialog(QWidget* owner, const CheckDialogRow& row) : TForm(owne
     shpCodFisc->setGeometry(band);
     Ui::gradientBackground(shpCodFisc, QColor(214, 228, 247), QColor(150, 180, 225));
 
-    auto* imgLogo = new QLabel(panContainer);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setGeometry(12, 12, pw - 24, 68);
-    imgLogo->setPixmap(CheckBanner::picture(row.picture, u8(row.heading), imgLogo->size()));
+    const QRect logo(12, 12, pw - 24, 68);
+    Ui::picture(panContainer, QStringLiteral("imgLogo"),
+                CheckBanner::picture(row.picture, u8(row.heading), logo.size()), {.geometry = logo});
 
     m_box = new QLineEdit(panContainer);
     m_box->setObjectName(QLatin1String(row.boxName));
@@ -143,13 +139,14 @@ CheckDialog::CheckDialog(QWidget* owner, const CheckDialogRow& row) : TForm(owne
     m_box->setFont(mono);
     m_box->setGeometry(band.left() + 16, band.top() + 16, band.width() - 32, 34);
 
-    m_btnControlla = new QPushButton(QStringLiteral("Controlla"), panContainer);
-    m_btnControlla->setObjectName(QStringLiteral("btnControlla"));
-    auto* btnChiudi = new QPushButton(QStringLiteral("Chiudi"), panContainer);
-    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
+    // Return on a focused button presses it (the box's Return moves the focus to "Controlla").
     const int by = band.bottom() - 44;
-    btnChiudi->setGeometry(band.right() - 16 - 110, by, 110, 30);
-    m_btnControlla->setGeometry(band.right() - 16 - 230, by, 110, 30);
+    m_btnControlla =
+        Ui::button(panContainer, QStringLiteral("btnControlla"), QStringLiteral("Controlla"),
+                   {.geometry = QRect(band.right() - 16 - 230, by, 110, 30), .autoDefault = true});
+    auto* btnChiudi =
+        Ui::button(panContainer, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"),
+                   {.geometry = QRect(band.right() - 16 - 110, by, 110, 30), .autoDefault = true});
 
     auto* shpContainer = new QFrame(panContainer);
     shpContainer->setObjectName(QStringLiteral("shpContainer"));

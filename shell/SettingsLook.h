@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/Widgets.h"
+
+// The look the two settings windows share.
+namespace SettingsLook {
+
+// Their command buttons: Arial 12, hand cursor, Return on a focused button presses it.
+inline const Ui::Look command{.minimumSize = {170, 36},
+                              .family = QStringLiteral("Arial"),
+                              .pointSize = 12,
+                              .handCursor = true,
+                              .autoDefault = true};
+
+} // namespace SettingsLook
