@@ -1,5 +1,6 @@
 #include "platform/Artwork.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,39 +20,72 @@ Style styleFor(Artwork::Icon icon)
 {
     using I = Artwork::Icon;
     switch (icon) {
-    case I::Info: return {QColor(80, 150, 240), QColor(20, 70, 170), QStringLiteral("i")};
-    case I::Help: return {QColor(90, 200, 120), QColor(20, 120, 60), QStringLiteral("?")};
-    case I::Exit: return {QColor(240, 90, 80), QColor(160, 20, 20), QStringLiteral("⏻")};
-    case I::Copyright: return {QColor(160, 160, 170), QColor(70, 70, 90), QStringLiteral("©")};
-    case I::Globe: return {QColor(90, 180, 240), QColor(20, 90, 160), QString()};
-    case I::Pdf: return {QColor(235, 70, 60), QColor(150, 20, 20), QStringLiteral("PDF")};
-    case I::Envelope: return {QColor(250, 210, 90), QColor(200, 140, 20), QStringLiteral("✉")};
-    case I::Padlock: return {QColor(250, 200, 60), QColor(180, 120, 10), QString()};
-    case I::Key: return {QColor(250, 200, 60), QColor(180, 120, 10), QStringLiteral("⚷")};
-    case I::Logo: return {QColor(60, 110, 200), QColor(20, 40, 110), QStringLiteral("F")};
-    case I::Folder: return {QColor(250, 200, 90), QColor(210, 140, 30), QString()};
-    case I::Zoom: return {QColor(120, 180, 230), QColor(40, 90, 160), QStringLiteral("⚲")};
-    case I::Attach: return {QColor(170, 170, 190), QColor(80, 80, 110), QStringLiteral("✎")};
-    case I::Print: return {QColor(130, 140, 160), QColor(50, 60, 80), QStringLiteral("▤")};
-    case I::Preview: return {QColor(120, 180, 230), QColor(40, 90, 160), QStringLiteral("◉")};
-    case I::Excel: return {QColor(80, 190, 110), QColor(20, 110, 50), QStringLiteral("X")};
-    case I::Search: return {QColor(120, 180, 230), QColor(40, 90, 160), QStringLiteral("⚲")};
-    case I::Flag: return {QColor(240, 120, 80), QColor(180, 50, 20), QStringLiteral("⚑")};
-    case I::New: return {QColor(110, 200, 120), QColor(30, 130, 50), QStringLiteral("+")};
-    case I::First: return {QColor(90, 150, 230), QColor(30, 70, 160), QStringLiteral("|◀")};
-    case I::Previous: return {QColor(90, 150, 230), QColor(30, 70, 160), QStringLiteral("◀")};
-    case I::Next: return {QColor(90, 150, 230), QColor(30, 70, 160), QStringLiteral("▶")};
-    case I::Last: return {QColor(90, 150, 230), QColor(30, 70, 160), QStringLiteral("▶|")};
-    case I::Save: return {QColor(90, 130, 220), QColor(20, 50, 140), QStringLiteral("✔")};
-    case I::Duplicate: return {QColor(160, 130, 220), QColor(80, 50, 150), QStringLiteral("◫")};
-    case I::Close: return {QColor(240, 90, 80), QColor(160, 20, 20), QStringLiteral("✖")};
-    case I::Customer: return {QColor(240, 160, 70), QColor(180, 90, 10), QStringLiteral("☺")};
-    case I::Database: return {QColor(70, 130, 220), QColor(20, 50, 140), QStringLiteral("☰")};
-    case I::Settings: return {QColor(150, 150, 170), QColor(60, 60, 90), QStringLiteral("⚙")};
-    case I::Eraser: return {QColor(240, 150, 160), QColor(180, 60, 80), QStringLiteral("⌫")};
-    case I::Restore: return {QColor(110, 200, 200), QColor(20, 120, 130), QStringLiteral("↺")};
-    case I::Import: return {QColor(235, 60, 50), QColor(150, 10, 10), QStringLiteral("➜")};
-    case I::Check: return {QColor(110, 200, 120), QColor(30, 130, 50), QStringLiteral("✓")};
+    case I::Info:
+        return {QColor(80, 150, 240), QColor(20, 70, 170), QStringLiteral("i")};
+    case I::Help:
+        return {QColor(90, 200, 120), QColor(20, 120, 60), QStringLiteral("?")};
+    case I::Exit:
+        return {QColor(240, 90, 80), QColor(160, 20, 20), QStringLiteral("⏻")};
+    case I::Copyright:
+        return {QColor(160, 160, 170), QColor(70, 70, 90), QStringLiteral("©")};
+    case I::Globe:
+        return {QColor(90, 180, 240), QColor(20, 90, 160), QString()};
+    case I::Pdf:
+        return {QColor(235, 70, 60), QColor(150, 20, 20), QStringLiteral("PDF")};
+    case I::Envelope:
+        return {QColor(250, 210, 90), QColor(200, 140, 20), QStringLiteral("✉")};
+    case I::Padlock:
+        return {QColor(250, 200, 60), QColor(180, 120, 10), QString()};
+    case I::Key:
+        return {QColor(250, 200, 60), QColor(180, 120, 10), QStringLiteral("⚷")};
+    case I::Logo:
+        return {QColor(60, 110, 200), QColor(20, 40, 110), QStringLiteral("F")};
+    case I::Folder:
+        return {QColor(250, 200, 90), QColor(210, 140, 30), QString()};
+    case I::Zoom:
+        return {QColor(120, 180, 230), QColor(40, 90, 160), QStringLiteral("⚲")};
+    case I::Attach:
+        return {QColor(170, 170, 190), QColor(80, 80, 110), QStringLiteral("✎")};
+    case I::Print:
+        return {QColor(130, 140, 160), QColor(50, 60, 80), QStringLiteral("▤")};
+    case I::Preview:
+        return {QColor(120, 180, 230), QColor(40, 90, 160), QStringLiteral("◉")};
+    case I::Excel:
+        return {QColor(80, 190, 110), QColor(20, 110, 50), QStringLiteral("X")};
+    case I::Search:
+        return {QColor(120, 180, 230), QColor(40, 90, 160), QStringLiteral("⚲")};
+    case I::Flag:
+        return {QColor(240, 120, 80), QColor(180, 50, 20), QStringLiteral("⚑")};
+    case I::New:
+        return {QColor(110, 200, 120), QColor(30, 130, 50), QStringLiteral("+")};
+    case I::First:
+        return {QColor(90, 150, 230), QColor(30, 70, 160), QStringLiteral("|◀")};
+    case I::Previous:
+        return {QColor(90, 150, 230), QColor(30, 70, 160), QStringLiteral("◀")};
+    case I::Next:
+        return {QColor(90, 150, 230), QColor(30, 70, 160), QStringLiteral("▶")};
+    case I::Last:
+        return {QColor(90, 150, 230), QColor(30, 70, 160), QStringLiteral("▶|")};
+    case I::Save:
+        return {QColor(90, 130, 220), QColor(20, 50, 140), QStringLiteral("✔")};
+    case I::Duplicate:
+        return {QColor(160, 130, 220), QColor(80, 50, 150), QStringLiteral("◫")};
+    case I::Close:
+        return {QColor(240, 90, 80), QColor(160, 20, 20), QStringLiteral("✖")};
+    case I::Customer:
+        return {QColor(240, 160, 70), QColor(180, 90, 10), QStringLiteral("☺")};
+    case I::Database:
+        return {QColor(70, 130, 220), QColor(20, 50, 140), QStringLiteral("☰")};
+    case I::Settings:
+        return {QColor(150, 150, 170), QColor(60, 60, 90), QStringLiteral("⚙")};
+    case I::Eraser:
+        return {QColor(240, 150, 160), QColor(180, 60, 80), QStringLiteral("⌫")};
+    case I::Restore:
+        return {QColor(110, 200, 200), QColor(20, 120, 130), QStringLiteral("↺")};
+    case I::Import:
+        return {QColor(235, 60, 50), QColor(150, 10, 10), QStringLiteral("➜")};
+    case I::Check:
+        return {QColor(110, 200, 120), QColor(30, 130, 50), QStringLiteral("✓")};
     }
     return {Qt::gray, Qt::darkGray, QString()};
 }
@@ -155,8 +189,8 @@ QPixmap Artwork::banner(const QString& text, const QSize& size)
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    glossyRoundRect(p, QRectF(1, 1, size.width() - 2, size.height() - 2), QColor(70, 120, 210), QColor(18, 45, 110),
-                    size.height() * 0.3);
+    glossyRoundRect(p, QRectF(1, 1, size.width() - 2, size.height() - 2), QColor(70, 120, 210),
+                    QColor(18, 45, 110), size.height() * 0.3);
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setBold(true);
     f.setPixelSize(int(size.height() * 0.42));
@@ -169,14 +203,74 @@ QPixmap Artwork::banner(const QString& text, const QSize& size)
     return pm;
 }
 
+namespace {
+
+// How the two heading styles differ.
+struct HeadingLook
+{
+    bool band;       // on the glossy banner, or on a clear ground
+    int inset;       // icon's distance from the top and bottom edges
+    int left;        // icon's distance from the left edge
+    int gap;         // from the icon to the words' room
+    int rightMargin; // right of the words' room
+    qreal fontShare; // font pixel size as a share of the height
+    QColor shadow;
+    qreal shadowOffset;
+    QColor ink;
+    Qt::Alignment alignment;
+};
+
+const HeadingLook kHeadingLooks[] = {
+    {true, 7, 10, 10, 12, 0.42, QColor(0, 0, 0, 110), 2, QColor(250, 250, 255), Qt::AlignCenter},
+    {false, 4, 8, 16, 4, 0.4, QColor(0, 0, 0, 60), 1.5, QColor(24, 52, 110),
+     Qt::AlignVCenter | Qt::AlignLeft},
+};
+
+} // namespace
+
+QPixmap Artwork::heading(const QString& text, const IconPainter& icon, const QSize& size, HeadingStyle style)
+{
+    const HeadingLook& look = kHeadingLooks[style == HeadingStyle::Band ? 0 : 1];
+    QPixmap pm = look.band ? banner(QString(), size) : QPixmap(size);
+    if (!look.band)
+        pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const int side = size.height() - 2 * look.inset;
+    icon(p, QRectF(look.left, look.inset, side, side));
+    const int roomLeft = look.left + side + look.gap;
+    const QRectF room(roomLeft, 0, size.width() - roomLeft - look.rightMargin, size.height());
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    int pixels = int(size.height() * look.fontShare);
+    f.setPixelSize(pixels);
+    while (pixels > 10 && QFontMetrics(f).horizontalAdvance(text) > room.width())
+        f.setPixelSize(--pixels);
+    p.setFont(f);
+    p.setPen(look.shadow);
+    p.drawText(room.translated(look.shadowOffset, look.shadowOffset), look.alignment, text);
+    p.setPen(look.ink);
+    p.drawText(room, look.alignment, text);
+    return pm;
+}
+
+QPixmap Artwork::heading(const QString& text, Icon which, const QSize& size, HeadingStyle style)
+{
+    const auto painted = [which](QPainter& p, const QRectF& square) {
+        p.drawPixmap(square.topLeft(), icon(which, int(square.width())));
+    };
+    return heading(text, painted, size, style);
+}
+
 QPixmap Artwork::commandPicture(const QString& caption, Icon which, const QSize& size)
 {
     QPixmap pm(size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    glossyRoundRect(p, QRectF(1, 1, size.width() - 2, size.height() - 2), QColor(250, 252, 255), QColor(190, 205, 230),
-                    14);
+    glossyRoundRect(p, QRectF(1, 1, size.width() - 2, size.height() - 2), QColor(250, 252, 255),
+                    QColor(190, 205, 230), 14);
     const int is = size.height() - 24;
     p.drawPixmap(12, 12, icon(which, is));
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -184,7 +278,8 @@ QPixmap Artwork::commandPicture(const QString& caption, Icon which, const QSize&
     f.setPixelSize(qMax(12, size.height() / 5));
     p.setFont(f);
     p.setPen(QColor(20, 45, 100));
-    p.drawText(QRectF(is + 18, 0, size.width() - is - 24, size.height()), Qt::AlignCenter | Qt::TextWordWrap, caption);
+    p.drawText(QRectF(is + 18, 0, size.width() - is - 24, size.height()), Qt::AlignCenter | Qt::TextWordWrap,
+               caption);
     return pm;
 }
 
@@ -201,7 +296,8 @@ QPixmap Artwork::toolPicture(const QString& caption, Icon which, const QSize& si
     f.setBold(true);
     p.setFont(f);
     p.setPen(QColor(20, 40, 80));
-    p.drawText(QRectF(0, is + 2, size.width(), size.height() - is - 2), Qt::AlignHCenter | Qt::AlignTop, caption);
+    p.drawText(QRectF(0, is + 2, size.width(), size.height() - is - 2), Qt::AlignHCenter | Qt::AlignTop,
+               caption);
     return pm;
 }
 
@@ -228,7 +324,8 @@ QPixmap Artwork::defaultStartPicture()
         const int base = 250 + layer * 50;
         path.moveTo(0, size.height());
         for (int x = 0; x <= size.width(); x += 16) {
-            const double y = base - 40 * std::sin((x + layer * 170) / (120.0 + layer * 40)) - 20 * std::cos(x / 57.0);
+            const double y =
+                base - 40 * std::sin((x + layer * 170) / (120.0 + layer * 40)) - 20 * std::cos(x / 57.0);
             path.lineTo(x, y);
         }
         path.lineTo(size.width(), size.height());

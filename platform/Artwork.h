@@ -3,20 +3,62 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <functional>
+
+class QPainter;
+class QRectF;
 
 // The program's pictures, drawn rather than shipped: title artwork, picture commands, icons
 // and the default pictures.
 namespace Artwork {
 
 enum class Icon {
-    Info, Help, Exit, Copyright, Globe, Pdf, Envelope, Padlock, Key, Logo, Folder, Zoom, Attach,
-    Print, Preview, Excel, Search, Flag, New, First, Previous, Next, Last, Save, Duplicate, Close,
-    Customer, Database, Settings, Eraser, Restore, Import, Check
+    Info,
+    Help,
+    Exit,
+    Copyright,
+    Globe,
+    Pdf,
+    Envelope,
+    Padlock,
+    Key,
+    Logo,
+    Folder,
+    Zoom,
+    Attach,
+    Print,
+    Preview,
+    Excel,
+    Search,
+    Flag,
+    New,
+    First,
+    Previous,
+    Next,
+    Last,
+    Save,
+    Duplicate,
+    Close,
+    Customer,
+    Database,
+    Settings,
+    Eraser,
+    Restore,
+    Import,
+    Check
 };
 
 QPixmap icon(Icon icon, int size = 48);
 // Title artwork: the words on a glossy band.
 QPixmap banner(const QString& text, const QSize& size = {520, 64});
+// Heading artwork: the words with an icon at their left. On a band: light words centred on the
+// glossy band; plain: dark words left-aligned on a clear ground. The words shrink to fit the room
+// right of the icon. The icon is painted into the square the height leaves for it.
+enum class HeadingStyle { Band, Plain };
+using IconPainter = std::function<void(QPainter& painter, const QRectF& square)>;
+QPixmap heading(const QString& text, const IconPainter& icon, const QSize& size,
+                HeadingStyle style = HeadingStyle::Band);
+QPixmap heading(const QString& text, Icon icon, const QSize& size, HeadingStyle style = HeadingStyle::Band);
 // A large picture command: icon and caption on a rounded button face.
 QPixmap commandPicture(const QString& caption, Icon icon, const QSize& size = {220, 90});
 // A small toolbar command: icon above its caption.

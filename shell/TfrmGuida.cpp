@@ -22,7 +22,7 @@ TfrmGuida::TfrmGuida(QWidget* owner) : TForm(owner)
 
     imgLogo = Ui::picture(
         this, QStringLiteral("imgLogo"),
-        headingArtwork(QStringLiteral("Guida all'utilizzo del software"), Artwork::Icon::Help, {630, 60}),
+        Artwork::heading(QStringLiteral("Guida all'utilizzo del software"), Artwork::Icon::Help, {630, 60}),
         {.alignment = Qt::AlignCenter});
 
     lblTitolo = new QLabel(QStringLiteral("Argomento della guida."), this);

@@ -21,7 +21,7 @@ TfrmInfo::TfrmInfo(QWidget* owner) : TForm(owner)
 
     imgLogo = Ui::picture(
         this, QStringLiteral("imgLogo"),
-        headingArtwork(QStringLiteral("Informazioni sul programma"), Artwork::Icon::Info, {480, 64}),
+        Artwork::heading(QStringLiteral("Informazioni sul programma"), Artwork::Icon::Info, {480, 64}),
         {.alignment = Qt::AlignCenter});
 
     imgEmail =

@@ -1,5 +1,7 @@
 #include "validators/CheckBanner.h"
 
+#include "platform/Artwork.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -104,35 +106,21 @@ void drawBank(QPainter& p, const QRectF& r)
 
 QPixmap CheckBanner::picture(CheckDialogRow::Picture icon, const QString& heading, const QSize& size)
 {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    const qreal side = size.height() - 8;
-    const QRectF iconRect(8, 4, side, side);
-    switch (icon) {
-    case CheckDialogRow::Picture::TaxCode:
-        drawTaxCode(p, iconRect);
-        break;
-    case CheckDialogRow::Picture::Emblem:
-        drawEmblem(p, iconRect);
-        break;
-    case CheckDialogRow::Picture::Cards:
-        drawCards(p, iconRect);
-        break;
-    case CheckDialogRow::Picture::Bank:
-        drawBank(p, iconRect);
-        break;
-    }
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setBold(true);
-    f.setPixelSize(int(size.height() * 0.4));
-    p.setFont(f);
-    const QRectF text(iconRect.right() + 16, 0, size.width() - iconRect.right() - 20, size.height());
-    p.setPen(QColor(0, 0, 0, 60));
-    p.drawText(text.translated(1.5, 1.5), Qt::AlignVCenter | Qt::AlignLeft, heading);
-    p.setPen(QColor(24, 52, 110));
-    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, heading);
-    return pm;
+    const auto painted = [icon](QPainter& p, const QRectF& square) {
+        switch (icon) {
+        case CheckDialogRow::Picture::TaxCode:
+            drawTaxCode(p, square);
+            break;
+        case CheckDialogRow::Picture::Emblem:
+            drawEmblem(p, square);
+            break;
+        case CheckDialogRow::Picture::Cards:
+            drawCards(p, square);
+            break;
+        case CheckDialogRow::Picture::Bank:
+            drawBank(p, square);
+            break;
+        }
+    };
+    return Artwork::heading(heading, painted, size, Artwork::HeadingStyle::Plain);
 }

@@ -6,7 +6,7 @@
 #include <QSize>
 #include <QString>
 
-// The banner of a check dialog: a drawn icon and the dialog's heading.
+// The banner of a check dialog: the dialog's heading with its own drawn icon at the left.
 namespace CheckBanner {
 
 QPixmap picture(CheckDialogRow::Picture icon, const QString& heading, const QSize& size);
