@@ -22,6 +22,13 @@ void TForm::setFixedDialogBorder(const QSize& clientSize)
     setFixedSize(clientSize);
 }
 
+void TForm::setMainWindowFrame()
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    setPlacement(Placement::Maximised);
+}
+
 void TForm::execModal(QDialog& dialog)
 {
     if (g_interceptor) {

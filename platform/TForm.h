@@ -20,11 +20,12 @@ public:
     void setPlacement(Placement placement) { m_placement = placement; }
     // Fixed border, no close, minimise or zoom box.
     void setFixedDialogBorder(const QSize& clientSize);
+    // A main window: sizeable, with minimise, zoom and close boxes, shown maximised.
+    void setMainWindowFrame();
 
     // A fresh instance owned by the caller: setup writes the inputs, then it is shown modally
     // and destroyed when the modal call returns.
-    template <class Form>
-    static void showModal(QWidget* owner, const std::function<void(Form&)>& setup = {})
+    template <class Form> static void showModal(QWidget* owner, const std::function<void(Form&)>& setup = {})
     {
         auto form = std::make_unique<Form>(owner);
         if (setup)

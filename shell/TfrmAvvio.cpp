@@ -76,9 +76,7 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("frmAvvio"));
     setWindowTitle(QStringLiteral(" Faldoria"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
-                   Qt::WindowCloseButtonHint);
-    setPlacement(Placement::Maximised);
+    setMainWindowFrame();
     Ui::gradientBackground(this, QColor(150, 195, 240), Qt::white);
 
     pnlAvvio = new QFrame(this);

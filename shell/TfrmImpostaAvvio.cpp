@@ -51,9 +51,7 @@ TfrmImpostaAvvio::TfrmImpostaAvvio(QWidget* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("frmImpostaAvvio"));
     setWindowTitle(QStringLiteral(" Faldoria - Imposta schermata di avvio"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
-                   Qt::WindowCloseButtonHint);
-    setPlacement(Placement::Maximised);
+    setMainWindowFrame();
     buildWindow();
     FormCreate();
 }

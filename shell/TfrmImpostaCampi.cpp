@@ -58,9 +58,7 @@ TfrmImpostaCampi::TfrmImpostaCampi(QWidget* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("frmImpostaCampi"));
     setWindowTitle(QStringLiteral(" Faldoria - Imposta campi di testo"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
-                   Qt::WindowCloseButtonHint);
-    setPlacement(Placement::Maximised);
+    setMainWindowFrame();
     buildWindow();
     FormCreate();
 }
