@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <cstring>
+#include <optional>
 
 using namespace DatabaseCard;
 
@@ -49,6 +50,26 @@ template <class Body> bool withArchive(Body body)
 }
 
 const QString kNoCards = QStringLiteral("L'archivio non contiene nessuna scheda.");
+
+// The number of cards in the archive; nothing after the access-failure message.
+std::optional<qint32> cardCount()
+{
+    qint32 count = 0;
+    if (!withArchive([&](RecordFile& file) { count = file.count(); }))
+        return std::nullopt;
+    return count;
+}
+
+// As cardCount, but an empty archive also gives nothing, after telling there are no cards.
+std::optional<qint32> cardsToShow()
+{
+    const std::optional<qint32> count = cardCount();
+    if (count && *count == 0) {
+        Msg::information(kNoCards);
+        return std::nullopt;
+    }
+    return count;
+}
 
 } // namespace
 
@@ -172,36 +193,26 @@ void TfrmDatabase::showRecord(qint32 number)
 
 void TfrmDatabase::cmdPrimoClick()
 {
-    qint32 count = 0;
-    if (!withArchive([&](RecordFile& file) { count = file.count(); }))
-        return;
-    if (count == 0)
-        Msg::information(kNoCards);
-    else
+    if (cardsToShow())
         showRecord(1);
 }
 
 void TfrmDatabase::cmdUltimoClick()
 {
-    qint32 count = 0;
-    if (!withArchive([&](RecordFile& file) { count = file.count(); }))
-        return;
-    if (count == 0)
-        Msg::information(kNoCards);
-    else
-        showRecord(count);
+    if (const std::optional<qint32> count = cardsToShow())
+        showRecord(*count);
 }
 
 void TfrmDatabase::cmdAvantiClick()
 {
     const qint32 current = Text::trim(m_posizione->text()).toInt();
-    qint32 count = 0;
-    if (!withArchive([&](RecordFile& file) { count = file.count(); }))
+    const std::optional<qint32> count = cardCount();
+    if (!count)
         return;
-    if (count == 0) {
+    if (*count == 0) {
         m_posizione->clear();
         Msg::information(kNoCards);
-    } else if (current < count) {
+    } else if (current < *count) {
         showRecord(current + 1);
     }
 }
@@ -209,12 +220,10 @@ void TfrmDatabase::cmdAvantiClick()
 void TfrmDatabase::cmdIndietroClick()
 {
     const QString position = Text::trim(m_posizione->text());
-    qint32 count = 0;
-    if (!withArchive([&](RecordFile& file) { count = file.count(); }))
+    const std::optional<qint32> count = cardCount();
+    if (!count || position == QLatin1String("1"))
         return;
-    if (position == QLatin1String("1"))
-        return;
-    if (count == 0)
+    if (*count == 0)
         Msg::information(kNoCards);
     else if (position.isEmpty())
         showRecord(1);
