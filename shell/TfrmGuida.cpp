@@ -2,9 +2,7 @@
 
 #include "platform/Artwork.h"
 #include "platform/Platform.h"
-#include "platform/TMisc.h"
 #include "platform/Widgets.h"
-#include "shell/LinkWiring.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmGuida::TfrmGuida(QWidget* owner) : TForm(owner)
+TfrmGuida::TfrmGuida(QWidget* owner) : LinkForm(owner)
 {
     setObjectName(QStringLiteral("frmGuida"));
     setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));
@@ -40,10 +38,7 @@ TfrmGuida::TfrmGuida(QWidget* owner) : TForm(owner)
                                            "border: 1px solid #8aa4c8; border-radius: 4px; padding: 6px; }"));
 
     imgPDF = new PictureCommand(Artwork::icon(Artwork::Icon::Pdf, 40), this, QStringLiteral("imgPDF"));
-    lnkWeb = new TextLink(QStringLiteral("Visualizza guida in formato PDF"), this, QStringLiteral("lnkWeb"));
-
-    btnChiudi =
-        Ui::button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), {.minimumSize = {110, 34}});
+    buildLink(QStringLiteral("Visualizza guida in formato PDF"), imgPDF);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(imgPDF);
@@ -59,8 +54,6 @@ TfrmGuida::TfrmGuida(QWidget* owner) : TForm(owner)
     layout->addWidget(txtGuida, 1);
     layout->addLayout(bottom);
 
-    connect(btnChiudi, &QPushButton::clicked, this, guarded(this, &TfrmGuida::btnChiudiClick));
-    wireLink(this, lnkWeb, imgPDF);
     FormCreate();
 }
 
@@ -74,24 +67,7 @@ void TfrmGuida::showHelp(QWidget* owner, const QString& topic, const QString& te
     });
 }
 
-void TfrmGuida::btnChiudiClick()
+QString TfrmGuida::linkTarget() const
 {
-    close();
-}
-
-void TfrmGuida::lnkWebMouseDown()
-{
-    lnkWeb->setPressedLook(true);
-}
-
-void TfrmGuida::lnkWebMouseUp()
-{
-    lnkWeb->setPressedLook(false);
-}
-
-void TfrmGuida::lnkWebClick()
-{
-    lnkWeb->setPressedLook(false);
-    TMisc::Open(QLatin1Char('"') + Platform::programFolder() + QStringLiteral("Guida.pdf") +
-                QLatin1Char('"'));
+    return QLatin1Char('"') + Platform::programFolder() + QStringLiteral("Guida.pdf") + QLatin1Char('"');
 }

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "platform/TForm.h"
+#include "shell/LinkForm.h"
 
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 class PictureBox;
 class PictureCommand;
-class TextLink;
 
 // The shared help window: the caller writes the topic into lblTitolo and the whole help text
 // into txtGuida, shows a fresh instance modally and destroys it.
-class TfrmGuida : public TForm
+class TfrmGuida : public LinkForm
 {
     Q_OBJECT
 public:
@@ -23,15 +21,9 @@ public:
     QLabel* imgLogo = nullptr;
     QLabel* lblTitolo = nullptr;
     QPlainTextEdit* txtGuida = nullptr;
-    QPushButton* btnChiudi = nullptr;
     PictureCommand* imgPDF = nullptr;
-    TextLink* lnkWeb = nullptr;
-
-    void btnChiudiClick();
-    void lnkWebClick();
-    void lnkWebMouseDown();
-    void lnkWebMouseUp();
 
 private:
+    QString linkTarget() const override;
     void FormCreate();
 };

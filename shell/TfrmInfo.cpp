@@ -1,9 +1,7 @@
 #include "shell/TfrmInfo.h"
 
 #include "platform/Artwork.h"
-#include "platform/TMisc.h"
 #include "platform/Widgets.h"
-#include "shell/LinkWiring.h"
 #include "shell/Maker.h"
 
 #include <QHBoxLayout>
@@ -11,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmInfo::TfrmInfo(QWidget* owner) : TForm(owner)
+TfrmInfo::TfrmInfo(QWidget* owner) : LinkForm(owner)
 {
     setObjectName(QStringLiteral("frmInfo"));
     setWindowTitle(QStringLiteral(" Informazioni su Faldoria"));
@@ -26,10 +24,7 @@ TfrmInfo::TfrmInfo(QWidget* owner) : TForm(owner)
 
     imgEmail =
         new PictureCommand(Artwork::icon(Artwork::Icon::Envelope, 44), this, QStringLiteral("imgEmail"));
-    lnkWeb = new TextLink(Maker::mailAddress(), this, QStringLiteral("lnkWeb"));
-
-    btnChiudi =
-        Ui::button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), {.minimumSize = {110, 34}});
+    buildLink(Maker::mailAddress(), imgEmail);
 
     auto* link = new QHBoxLayout;
     link->addStretch();
@@ -50,8 +45,6 @@ TfrmInfo::TfrmInfo(QWidget* owner) : TForm(owner)
     layout->addStretch();
     layout->addLayout(bottom);
 
-    connect(btnChiudi, &QPushButton::clicked, this, guarded(this, &TfrmInfo::btnChiudiClick));
-    wireLink(this, lnkWeb, imgEmail);
     FormCreate();
 }
 
@@ -66,23 +59,7 @@ QString TfrmInfo::mailLink()
            QLatin1Char('"');
 }
 
-void TfrmInfo::btnChiudiClick()
+QString TfrmInfo::linkTarget() const
 {
-    close();
-}
-
-void TfrmInfo::lnkWebMouseDown()
-{
-    lnkWeb->setPressedLook(true);
-}
-
-void TfrmInfo::lnkWebMouseUp()
-{
-    lnkWeb->setPressedLook(false);
-}
-
-void TfrmInfo::lnkWebClick()
-{
-    lnkWeb->setPressedLook(false);
-    TMisc::Open(mailLink());
+    return mailLink();
 }

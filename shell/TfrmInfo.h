@@ -1,14 +1,12 @@
 #pragma once
 
-#include "platform/TForm.h"
+#include "shell/LinkForm.h"
 
 class QLabel;
-class QPushButton;
 class PictureCommand;
-class TextLink;
 
 // The information window: a mail link to the maker.
-class TfrmInfo : public TForm
+class TfrmInfo : public LinkForm
 {
     Q_OBJECT
 public:
@@ -18,15 +16,9 @@ public:
     static QString mailLink();
 
     QLabel* imgLogo = nullptr;
-    TextLink* lnkWeb = nullptr;
     PictureCommand* imgEmail = nullptr;
-    QPushButton* btnChiudi = nullptr;
-
-    void btnChiudiClick();
-    void lnkWebClick();
-    void lnkWebMouseDown();
-    void lnkWebMouseUp();
 
 private:
+    QString linkTarget() const override;
     void FormCreate();
 };

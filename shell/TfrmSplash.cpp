@@ -1,16 +1,14 @@
 #include "shell/TfrmSplash.h"
 
 #include "platform/Artwork.h"
-#include "platform/TMisc.h"
 #include "platform/Widgets.h"
-#include "shell/LinkWiring.h"
 #include "shell/Maker.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmSplash::TfrmSplash(QWidget* owner) : TForm(owner)
+TfrmSplash::TfrmSplash(QWidget* owner) : LinkForm(owner)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral(" Faldoria"));
@@ -23,10 +21,7 @@ TfrmSplash::TfrmSplash(QWidget* owner) : TForm(owner)
     imgLogo->setPicture(Artwork::makerPicture());
 
     imgWeb = new PictureCommand(Artwork::icon(Artwork::Icon::Globe, 36), this, QStringLiteral("imgWeb"));
-    lnkWeb = new TextLink(Maker::webAddressShown(), this, QStringLiteral("lnkWeb"));
-
-    btnChiudi =
-        Ui::button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), {.minimumSize = {110, 34}});
+    buildLink(Maker::webAddressShown(), imgWeb);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(imgWeb);
@@ -42,30 +37,12 @@ TfrmSplash::TfrmSplash(QWidget* owner) : TForm(owner)
     layout->addStretch();
     layout->addLayout(bottom);
 
-    connect(btnChiudi, &QPushButton::clicked, this, guarded(this, &TfrmSplash::btnChiudiClick));
-    wireLink(this, lnkWeb, imgWeb);
     FormCreate();
 }
 
 void TfrmSplash::FormCreate() {}
 
-void TfrmSplash::btnChiudiClick()
+QString TfrmSplash::linkTarget() const
 {
-    close();
-}
-
-void TfrmSplash::lnkWebMouseDown()
-{
-    lnkWeb->setPressedLook(true);
-}
-
-void TfrmSplash::lnkWebMouseUp()
-{
-    lnkWeb->setPressedLook(false);
-}
-
-void TfrmSplash::lnkWebClick()
-{
-    lnkWeb->setPressedLook(false);
-    TMisc::Open(Maker::webAddress());
+    return Maker::webAddress();
 }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "platform/TForm.h"
+#include "shell/LinkForm.h"
 
-class QPushButton;
 class PictureBox;
 class PictureCommand;
-class TextLink;
 
 // The about window: the maker's picture and a link to the maker's web address.
-class TfrmSplash : public TForm
+class TfrmSplash : public LinkForm
 {
     Q_OBJECT
 public:
@@ -16,14 +14,8 @@ public:
 
     PictureBox* imgLogo = nullptr;
     PictureCommand* imgWeb = nullptr;
-    TextLink* lnkWeb = nullptr;
-    QPushButton* btnChiudi = nullptr;
-
-    void btnChiudiClick();
-    void lnkWebClick();
-    void lnkWebMouseDown();
-    void lnkWebMouseUp();
 
 private:
+    QString linkTarget() const override;
     void FormCreate();
 };
