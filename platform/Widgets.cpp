@@ -17,7 +17,22 @@
 #include <QSaveFile>
 #include <QtEndian>
 
-PictureCommand::PictureCommand(QWidget* parent, const QString& objectName) : QLabel(parent)
+void ClickableLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit pressed();
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    emit released();
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+PictureCommand::PictureCommand(QWidget* parent, const QString& objectName) : ClickableLabel(parent)
 {
     setObjectName(objectName);
     setCursor(Qt::PointingHandCursor);
@@ -31,22 +46,8 @@ PictureCommand::PictureCommand(const QPixmap& picture, QWidget* parent, const QS
     setFixedSize(picture.deviceIndependentSize().toSize());
 }
 
-void PictureCommand::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        emit pressed();
-}
-
-void PictureCommand::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    emit released();
-    if (rect().contains(event->position().toPoint()))
-        emit clicked();
-}
-
-TextLink::TextLink(const QString& text, QWidget* parent, const QString& objectName) : QLabel(text, parent)
+TextLink::TextLink(const QString& text, QWidget* parent, const QString& objectName)
+    : ClickableLabel(text, parent)
 {
     setObjectName(objectName);
     setCursor(Qt::PointingHandCursor);
@@ -61,21 +62,6 @@ void TextLink::setPressedLook(bool pressed)
     QPalette p = palette();
     p.setColor(QPalette::WindowText, pressed ? QColor(255, 165, 0) : QColor(0, 0, 139));
     setPalette(p);
-}
-
-void TextLink::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        emit pressed();
-}
-
-void TextLink::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    emit released();
-    if (rect().contains(event->position().toPoint()))
-        emit clicked();
 }
 
 namespace {

@@ -15,14 +15,12 @@ class QFrame;
 class QPushButton;
 class QHBoxLayout;
 
-// A picture that reacts to a click and shows the hand cursor.
-class PictureCommand : public QLabel
+// A label that reports a left-button press, its release, and a click when released over it.
+class ClickableLabel : public QLabel
 {
     Q_OBJECT
 public:
-    explicit PictureCommand(QWidget* parent = nullptr, const QString& objectName = {});
-    explicit PictureCommand(const QPixmap& picture, QWidget* parent = nullptr,
-                            const QString& objectName = {});
+    using QLabel::QLabel;
 
 signals:
     void clicked();
@@ -34,22 +32,23 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// A picture that reacts to a click and shows the hand cursor.
+class PictureCommand : public ClickableLabel
+{
+    Q_OBJECT
+public:
+    explicit PictureCommand(QWidget* parent = nullptr, const QString& objectName = {});
+    explicit PictureCommand(const QPixmap& picture, QWidget* parent = nullptr,
+                            const QString& objectName = {});
+};
+
 // A text link: dark blue at rest, orange while the mouse button is held on it or its picture.
-class TextLink : public QLabel
+class TextLink : public ClickableLabel
 {
     Q_OBJECT
 public:
     TextLink(const QString& text, QWidget* parent = nullptr, const QString& objectName = {});
     void setPressedLook(bool pressed);
-
-signals:
-    void clicked();
-    void pressed();
-    void released();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 namespace Ui {

@@ -8,12 +8,11 @@
 
 namespace {
 
-// TextLink and PictureCommand give the same three signals.
-template <class Source> void wireToLink(LinkForm* form, Source* source)
+void wireToLink(LinkForm* form, ClickableLabel* source)
 {
-    QObject::connect(source, &Source::pressed, form, guarded(form, &LinkForm::lnkWebMouseDown));
-    QObject::connect(source, &Source::released, form, guarded(form, &LinkForm::lnkWebMouseUp));
-    QObject::connect(source, &Source::clicked, form, guarded(form, &LinkForm::lnkWebClick));
+    QObject::connect(source, &ClickableLabel::pressed, form, guarded(form, &LinkForm::lnkWebMouseDown));
+    QObject::connect(source, &ClickableLabel::released, form, guarded(form, &LinkForm::lnkWebMouseUp));
+    QObject::connect(source, &ClickableLabel::clicked, form, guarded(form, &LinkForm::lnkWebClick));
 }
 
 } // namespace
