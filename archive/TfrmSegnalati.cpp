@@ -24,19 +24,10 @@ TfrmSegnalati::TfrmSegnalati(QWidget* owner) : TForm(owner)
 void TfrmSegnalati::FormCreate()
 {
     Formats::setItalian();
-    setFixedDialogBorder(ResultListPanel::panelSize());
-    setPlacement(Placement::CentredOnScreen);
-    Ui::gradientBackground(this, QColor(0xF4, 0xF7, 0xFB), QColor(0xD9, 0xE4, 0xF0));
+    ResultListPanel::frameWindow(this);
 
     m_panContainer = new ResultListPanel(this, false);
-    connect(m_panContainer->btnTrova, &QPushButton::clicked, this,
-            guarded(this, &TfrmSegnalati::btnTrovaClick));
-    connect(m_panContainer->btnChiudi, &QPushButton::clicked, this,
-            guarded(this, &TfrmSegnalati::btnChiudiClick));
-    connect(m_panContainer->btnStampa, &QPushButton::clicked, this,
-            guarded(this, &TfrmSegnalati::btnStampaClick));
-    connect(m_panContainer->lstRecords, &ResultListView::listDoubleClicked, this,
-            guarded(this, &TfrmSegnalati::lstRecordsDblClick));
+    m_panContainer->connectTo(this);
 }
 
 void TfrmSegnalati::FormShow()

@@ -78,22 +78,13 @@ TfrmTrovaDatabase::TfrmTrovaDatabase(QWidget* owner) : TForm(owner)
 void TfrmTrovaDatabase::FormCreate()
 {
     Formats::setItalian();
-    setFixedDialogBorder(ResultListPanel::panelSize());
-    setPlacement(Placement::CentredOnScreen);
-    Ui::gradientBackground(this, QColor(0xF4, 0xF7, 0xFB), QColor(0xD9, 0xE4, 0xF0));
+    ResultListPanel::frameWindow(this);
 
     buildCriteria();
 
     m_panContainer = new ResultListPanel(this, true);
     m_panContainer->hide();
-    connect(m_panContainer->btnTrova, &QPushButton::clicked, this,
-            guarded(this, &TfrmTrovaDatabase::btnTrovaClick));
-    connect(m_panContainer->btnChiudi, &QPushButton::clicked, this,
-            guarded(this, &TfrmTrovaDatabase::btnChiudiClick));
-    connect(m_panContainer->btnStampa, &QPushButton::clicked, this,
-            guarded(this, &TfrmTrovaDatabase::btnStampaClick));
-    connect(m_panContainer->lstRecords, &ResultListView::listDoubleClicked, this,
-            guarded(this, &TfrmTrovaDatabase::lstRecordsDblClick));
+    m_panContainer->connectTo(this);
 }
 
 void TfrmTrovaDatabase::buildCriteria()

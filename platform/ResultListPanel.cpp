@@ -63,6 +63,13 @@ ResultListPanel::ResultListPanel(QWidget* parent, bool withCount)
                            {.geometry = QRect(860, 590, 116, 34)});
 }
 
+void ResultListPanel::frameWindow(TForm* window)
+{
+    window->setFixedDialogBorder(panelSize());
+    window->setPlacement(TForm::Placement::CentredOnScreen);
+    Ui::gradientBackground(window, QColor(0xF4, 0xF7, 0xFB), QColor(0xD9, 0xE4, 0xF0));
+}
+
 QLabel* ResultListPanel::textLine(QWidget* parent, const QString& name, const QString& text,
                                   const QRect& geometry, const QColor& colour, bool bold)
 {

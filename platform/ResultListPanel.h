@@ -1,13 +1,15 @@
 #pragma once
 
+#include "platform/Guard.h"
 #include "platform/Report.h"
 #include "platform/ResultList.h"
+#include "platform/TForm.h"
 
+#include <QPushButton>
 #include <QWidget>
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 // The result panel panContainer shared by the list windows: instructions, the find box and
 // "Trova", the sorted list, an optional count label, "Stampa" and "Chiudi", and the window's list
@@ -22,6 +24,19 @@ public:
     static constexpr int itemWidth = 1400;
 
     ResultListPanel(QWidget* parent, bool withCount);
+
+    // A list window: the panel's size, fixed border, centred on the screen, the panel's background.
+    static void frameWindow(TForm* window);
+
+    // Connects the panel's commands to the window's handlers of the same names.
+    template <class Form> void connectTo(Form* form)
+    {
+        connect(btnTrova, &QPushButton::clicked, form, guarded(form, &Form::btnTrovaClick));
+        connect(btnChiudi, &QPushButton::clicked, form, guarded(form, &Form::btnChiudiClick));
+        connect(btnStampa, &QPushButton::clicked, form, guarded(form, &Form::btnStampaClick));
+        connect(lstRecords, &ResultListView::listDoubleClicked, form,
+                guarded(form, &Form::lstRecordsDblClick));
+    }
 
     QLineEdit* txtTrova = nullptr;
     QPushButton* btnTrova = nullptr;
