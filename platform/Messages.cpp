@@ -8,6 +8,26 @@
 namespace {
 Msg::Recorder* g_recorder = nullptr;
 
+// The title, icon and buttons of each kind of box, in the order of Msg::Kind.
+struct BoxLook
+{
+    QString title;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+};
+
+const BoxLook& boxLook(Msg::Kind kind)
+{
+    static const BoxLook looks[] = {
+        {QStringLiteral("Attenzione"), QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel},
+        {QStringLiteral("Informazione"), QMessageBox::Information, QMessageBox::Ok | QMessageBox::Cancel},
+        {QStringLiteral("Errore"), QMessageBox::Critical, QMessageBox::Ok | QMessageBox::Cancel},
+        {QStringLiteral("Conferma"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No},
+        {QStringLiteral("Faldoria"), QMessageBox::NoIcon, QMessageBox::Ok},
+    };
+    return looks[int(kind)];
+}
+
 QMessageBox::StandardButton show(Msg::Kind kind, const QString& text)
 {
     if (g_recorder) {
@@ -19,40 +39,16 @@ QMessageBox::StandardButton show(Msg::Kind kind, const QString& text)
     }
     QMessageBox box(QApplication::activeWindow());
     box.setText(text);
-    switch (kind) {
-    case Msg::Kind::Warning:
-        box.setWindowTitle(QStringLiteral("Attenzione"));
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case Msg::Kind::Information:
-        box.setWindowTitle(QStringLiteral("Informazione"));
-        box.setIcon(QMessageBox::Information);
-        break;
-    case Msg::Kind::Error:
-        box.setWindowTitle(QStringLiteral("Errore"));
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case Msg::Kind::Confirmation:
-        box.setWindowTitle(QStringLiteral("Conferma"));
-        box.setIcon(QMessageBox::Question);
-        break;
-    case Msg::Kind::Plain:
-        box.setWindowTitle(QStringLiteral("Faldoria"));
-        box.setIcon(QMessageBox::NoIcon);
-        break;
-    }
-    if (kind == Msg::Kind::Confirmation) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    } else if (kind == Msg::Kind::Plain) {
-        box.setStandardButtons(QMessageBox::Ok);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
-    }
-    if (kind == Msg::Kind::Confirmation) {
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("No"));
-    }
+    const BoxLook& look = boxLook(kind);
+    box.setWindowTitle(look.title);
+    box.setIcon(look.icon);
+    box.setStandardButtons(look.buttons);
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
+        cancel->setText(QStringLiteral("Annulla"));
+    if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+        yes->setText(QStringLiteral("Sì"));
+    if (QAbstractButton* no = box.button(QMessageBox::No))
+        no->setText(QStringLiteral("No"));
     box.adjustSize();
     if (QScreen* screen = QGuiApplication::primaryScreen())
         box.move(screen->availableGeometry().center() - box.rect().center());
@@ -60,11 +56,26 @@ QMessageBox::StandardButton show(Msg::Kind kind, const QString& text)
 }
 } // namespace
 
-void Msg::warning(const QString& text) { show(Kind::Warning, text); }
-void Msg::information(const QString& text) { show(Kind::Information, text); }
-void Msg::error(const QString& text) { show(Kind::Error, text); }
-bool Msg::confirm(const QString& text) { return show(Kind::Confirmation, text) != QMessageBox::No; }
-void Msg::plain(const QString& text) { show(Kind::Plain, text); }
+void Msg::warning(const QString& text)
+{
+    show(Kind::Warning, text);
+}
+void Msg::information(const QString& text)
+{
+    show(Kind::Information, text);
+}
+void Msg::error(const QString& text)
+{
+    show(Kind::Error, text);
+}
+bool Msg::confirm(const QString& text)
+{
+    return show(Kind::Confirmation, text) != QMessageBox::No;
+}
+void Msg::plain(const QString& text)
+{
+    show(Kind::Plain, text);
+}
 
 Msg::Recorder::Recorder()
 {
