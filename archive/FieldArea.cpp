@@ -56,11 +56,8 @@ FieldArea buildFieldArea(QWidget* parent, FieldAreaUse use)
     // Photo area: the framed picture, below it the photo commands.
     auto* photoColumn = new QVBoxLayout;
     photoColumn->setSpacing(8);
-    area.photoFrame = new QFrame(area.widget);
-    area.photoFrame->setObjectName(QStringLiteral("shpFoto"));
-    area.photoFrame->setAttribute(Qt::WA_StyledBackground, true);
-    area.photoFrame->setStyleSheet(
-        QStringLiteral("#shpFoto { background: #ffffff; border: 1px solid #7d8fb0; border-radius: 4px; }"));
+    area.photoFrame = Ui::roundedPanel(area.widget, QStringLiteral("shpFoto"), QStringLiteral("#ffffff"),
+                                       QStringLiteral("#7d8fb0"), 4);
     auto* frameLayout = new QVBoxLayout(area.photoFrame);
     frameLayout->setContentsMargins(6, 6, 6, 6);
     area.imgFoto = new PictureBox(area.photoFrame, QStringLiteral("imgFoto"));

@@ -95,11 +95,8 @@ void TfrmDatabase::FormCreate()
     m_nomeArchivio = Ui::titleBand(QStringLiteral("titNomeArchivio"), body, 22);
     m_nomeArchivio->setMinimumHeight(54);
     m_nomeArchivio->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    auto* flagFrame = new QFrame(body);
-    flagFrame->setObjectName(QStringLiteral("shpSegnala"));
-    flagFrame->setAttribute(Qt::WA_StyledBackground, true);
-    flagFrame->setStyleSheet(QStringLiteral(
-        "#shpSegnala { background: #fff6d5; border: 1px solid #d9a400; border-radius: 4px; }"));
+    QFrame* flagFrame = Ui::roundedPanel(body, QStringLiteral("shpSegnala"), QStringLiteral("#fff6d5"),
+                                         QStringLiteral("#d9a400"), 4);
     auto* flagLayout = new QHBoxLayout(flagFrame);
     flagLayout->setContentsMargins(14, 6, 14, 6);
     m_segnala = new QCheckBox(QStringLiteral("Segnala"), flagFrame);
@@ -115,11 +112,8 @@ void TfrmDatabase::FormCreate()
     m_area = buildFieldArea(body, FieldAreaUse::Card);
     bodyLayout->addWidget(m_area.widget, 1);
 
-    auto* contact = new QFrame(body);
-    contact->setObjectName(QStringLiteral("pnlCliente"));
-    contact->setAttribute(Qt::WA_StyledBackground, true);
-    contact->setStyleSheet(QStringLiteral(
-        "#pnlCliente { background: rgba(255,255,255,150); border: 1px solid #9fb3d4; border-radius: 6px; }"));
+    QFrame* contact = Ui::roundedPanel(body, QStringLiteral("pnlCliente"),
+                                       QStringLiteral("rgba(255,255,255,150)"), QStringLiteral("#9fb3d4"), 6);
     auto* contactGrid = new QGridLayout(contact);
     contactGrid->setContentsMargins(14, 10, 14, 12);
     contactGrid->setHorizontalSpacing(18);

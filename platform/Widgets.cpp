@@ -323,6 +323,18 @@ QHBoxLayout* Ui::logoHeading(QWidget* parent, const QString& title)
     return row;
 }
 
+QFrame* Ui::roundedPanel(QWidget* parent, const QString& name, const QString& background,
+                         const QString& border, int radius)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setAttribute(Qt::WA_StyledBackground, true);
+    panel->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
+                             .arg(name, background, border)
+                             .arg(radius));
+    return panel;
+}
+
 QLabel* Ui::infoBand(QWidget* parent, const QString& name, const QString& text)
 {
     QLabel* band = label(parent, name, text, {.family = QStringLiteral("Arial"), .pointSize = 11});

@@ -77,6 +77,9 @@ QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap, con
 // The heading row of the password windows: the program's logo (imgLogo) at the left and the
 // title on a banner (imgTitolo) centred in the rest.
 QHBoxLayout* logoHeading(QWidget* parent, const QString& title);
+// A panel with a rounded one-pixel border over a background, drawn by a style rule on its name.
+QFrame* roundedPanel(QWidget* parent, const QString& name, const QString& background, const QString& border,
+                     int radius);
 // The information band at the foot of a window: light text on dark blue, one line high.
 QLabel* infoBand(QWidget* parent, const QString& name, const QString& text);
 

@@ -79,10 +79,8 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(owner)
     setMainWindowFrame();
     Ui::gradientBackground(this, QColor(150, 195, 240), Qt::white);
 
-    pnlAvvio = new QFrame(this);
-    pnlAvvio->setObjectName(QStringLiteral("pnlAvvio"));
-    pnlAvvio->setStyleSheet(QStringLiteral("#pnlAvvio { background: rgba(255, 255, 255, 150); "
-                                           "border: 1px solid #9bb6d8; border-radius: 14px; }"));
+    pnlAvvio = Ui::roundedPanel(this, QStringLiteral("pnlAvvio"), QStringLiteral("rgba(255, 255, 255, 150)"),
+                                QStringLiteral("#9bb6d8"), 14);
 
     for (const Command& c : kCommands) {
         auto* command = new PictureCommand(c.picture(), pnlAvvio, QString::fromLatin1(c.name));

@@ -71,10 +71,9 @@ void TfrmImpostaAvvio::buildWindow()
                                 Artwork::banner(QStringLiteral("IMPOSTA SCHERMATA DI AVVIO")),
                                 {.alignment = Qt::AlignCenter});
 
-    auto* pnlImposta = new QFrame(this);
-    pnlImposta->setObjectName(QStringLiteral("pnlImposta"));
-    pnlImposta->setStyleSheet(QStringLiteral("#pnlImposta { background: rgba(255, 255, 255, 150); "
-                                             "border: 1px solid #9bb6d8; border-radius: 14px; }"));
+    QFrame* pnlImposta =
+        Ui::roundedPanel(this, QStringLiteral("pnlImposta"), QStringLiteral("rgba(255, 255, 255, 150)"),
+                         QStringLiteral("#9bb6d8"), 14);
 
     txtNomeArchivio = bandBox(QStringLiteral("txtNomeArchivio"), pnlImposta, 28, true, false);
     txtSottotitolo = bandBox(QStringLiteral("txtSottotitolo"), pnlImposta, 26, false, true);
@@ -82,10 +81,9 @@ void TfrmImpostaAvvio::buildWindow()
     imgLogo = new PictureBox(pnlImposta, QStringLiteral("imgLogo"));
     imgLogo->setFixedSize(kPictureSize);
     // The eraser and restore commands sit on a rectangle right of the picture.
-    auto* recComandi = new QFrame(pnlImposta);
-    recComandi->setObjectName(QStringLiteral("recComandi"));
-    recComandi->setStyleSheet(QStringLiteral("#recComandi { background: rgba(255, 255, 255, 190); "
-                                             "border: 1px solid #9bb6d8; border-radius: 8px; }"));
+    QFrame* recComandi =
+        Ui::roundedPanel(pnlImposta, QStringLiteral("recComandi"), QStringLiteral("rgba(255, 255, 255, 190)"),
+                         QStringLiteral("#9bb6d8"), 8);
     btnCancLogo = new PictureCommand(Artwork::icon(Artwork::Icon::Eraser, 48), recComandi,
                                      QStringLiteral("btnCancLogo"));
     btnRipristina = new PictureCommand(Artwork::icon(Artwork::Icon::Restore, 48), recComandi,

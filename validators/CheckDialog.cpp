@@ -148,11 +148,9 @@ CheckDialog::CheckDialog(QWidget* owner, const CheckDialogRow& row) : TForm(owne
         Ui::button(panContainer, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"),
                    {.geometry = QRect(band.right() - 16 - 110, by, 110, 30), .autoDefault = true});
 
-    auto* shpContainer = new QFrame(panContainer);
-    shpContainer->setObjectName(QStringLiteral("shpContainer"));
+    QFrame* shpContainer = Ui::roundedPanel(panContainer, QStringLiteral("shpContainer"),
+                                            QStringLiteral("#ececef"), QStringLiteral("#c4c4cc"), 8);
     shpContainer->setGeometry(0, 0, pw, ph);
-    shpContainer->setStyleSheet(QStringLiteral(
-        "#shpContainer { background: #ececef; border: 1px solid #c4c4cc; border-radius: 8px; }"));
     shpContainer->lower();
 
     setTabOrder(m_box, m_btnControlla);
