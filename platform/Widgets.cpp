@@ -1,6 +1,7 @@
 #include "platform/Widgets.h"
 
 #include "platform/Artwork.h"
+#include "platform/Guard.h"
 
 #include <QBuffer>
 #include <QEvent>
@@ -122,6 +123,36 @@ QFrame* Ui::highlightFrame(QWidget* box, const QString& objectName)
         return false;
     });
     return frame;
+}
+
+void Ui::onBoxEvents(QWidget* box, BoxHandlers handlers)
+{
+    new Filter(box, [h = std::move(handlers)](QEvent* event) {
+        const auto run = [](const std::function<void()>& handler) {
+            if (handler)
+                Guard::run(handler);
+        };
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (h.keyDown) {
+                const int key = static_cast<QKeyEvent*>(event)->key();
+                Guard::run([&] { h.keyDown(key); });
+            }
+            break;
+        case QEvent::KeyRelease:
+            run(h.keyUp);
+            break;
+        case QEvent::FocusIn:
+            run(h.enter);
+            break;
+        case QEvent::FocusOut:
+            run(h.exit);
+            break;
+        default:
+            break;
+        }
+        return false;
+    });
 }
 
 void Ui::returnChain(const QList<QPair<QWidget*, QWidget*>>& chain)

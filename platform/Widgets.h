@@ -92,6 +92,16 @@ void returnChain(const QList<QPair<QWidget*, QWidget*>>& chain);
 void onReturn(QWidget* widget, std::function<void()> action);
 // Runs action after every key release in the widget.
 void onKeyRelease(QWidget* widget, std::function<void()> action);
+// Handlers of an edit box's key and focus events, each run behind the handler guard; the events
+// go on to the box. A handler left empty is not called.
+struct BoxHandlers
+{
+    std::function<void(int key)> keyDown{};
+    std::function<void()> keyUp{};
+    std::function<void()> enter{};
+    std::function<void()> exit{};
+};
+void onBoxEvents(QWidget* box, BoxHandlers handlers);
 // Lets through the digits 0-9, Backspace, Delete, the left and right arrows, Return and Enter.
 void digitsOnly(QWidget* widget);
 // Key-release normalisation that keeps the cursor where it was.

@@ -11,11 +11,9 @@
 #include "shell/TCrypt.h"
 #include "shell/TfrmPassword.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,7 +84,10 @@ void TfrmCambiaPassword::FormCreate()
         grid->addWidget(label(this, kBoxes[i].label, QLatin1String(kBoxes[i].labelText)), i, 0,
                         Qt::AlignRight);
         grid->addWidget(box, i, 1);
-        box->installEventFilter(this);
+        Ui::onBoxEvents(box, {.keyDown = [this, i](int key) { txtKeyDown(i, key); },
+                              .keyUp = [this] { txtKeyUp(); },
+                              .enter = [this, i] { txtEnter(i); },
+                              .exit = [this, i] { txtExit(i); }});
         connect(box, &QLineEdit::textChanged, this, guarded(this, &TfrmCambiaPassword::txtChange));
     }
     txtPasswordOld = m_boxes[0];
@@ -130,33 +131,6 @@ void TfrmCambiaPassword::FormCreate()
 
     connect(cmdOK, &QPushButton::clicked, this, guarded(this, &TfrmCambiaPassword::cmdOKClick));
     connect(cmdEsci, &QPushButton::clicked, this, guarded(this, &TfrmCambiaPassword::cmdEsciClick));
-}
-
-bool TfrmCambiaPassword::eventFilter(QObject* watched, QEvent* event)
-{
-    const auto it = std::find(m_boxes.begin(), m_boxes.end(), watched);
-    if (it != m_boxes.end()) {
-        const int box = int(it - m_boxes.begin());
-        switch (event->type()) {
-        case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            Guard::run([&] { txtKeyDown(box, key); });
-            break;
-        }
-        case QEvent::KeyRelease:
-            Guard::run([&] { txtKeyUp(); });
-            break;
-        case QEvent::FocusIn:
-            Guard::run([&] { txtEnter(box); });
-            break;
-        case QEvent::FocusOut:
-            Guard::run([&] { txtExit(box); });
-            break;
-        default:
-            break;
-        }
-    }
-    return TForm::eventFilter(watched, event);
 }
 
 void TfrmCambiaPassword::FormShow()

@@ -12,10 +12,8 @@
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,37 +104,15 @@ void TfrmPassword::FormCreate()
     setTabOrder(cmdOK, cmdEsci);
     setTabOrder(cmdEsci, btnCambiaPassword);
 
-    txtPassword->installEventFilter(this);
+    Ui::onBoxEvents(txtPassword, {.keyDown = [this](int key) { txtPasswordKeyDown(key); },
+                                  .keyUp = [this] { txtPasswordKeyUp(); },
+                                  .enter = [this] { txtPasswordEnter(); },
+                                  .exit = [this] { txtPasswordExit(); }});
     connect(txtPassword, &QLineEdit::textChanged, this, guarded(this, &TfrmPassword::txtPasswordChange));
     connect(cmdOK, &QPushButton::clicked, this, guarded(this, &TfrmPassword::cmdOKClick));
     connect(cmdEsci, &QPushButton::clicked, this, guarded(this, &TfrmPassword::cmdEsciClick));
     connect(btnCambiaPassword, &QPushButton::clicked, this,
             guarded(this, &TfrmPassword::btnCambiaPasswordClick));
-}
-
-bool TfrmPassword::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == txtPassword) {
-        switch (event->type()) {
-        case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            Guard::run([&] { txtPasswordKeyDown(key); });
-            break;
-        }
-        case QEvent::KeyRelease:
-            Guard::run([&] { txtPasswordKeyUp(); });
-            break;
-        case QEvent::FocusIn:
-            Guard::run([&] { txtPasswordEnter(); });
-            break;
-        case QEvent::FocusOut:
-            Guard::run([&] { txtPasswordExit(); });
-            break;
-        default:
-            break;
-        }
-    }
-    return TForm::eventFilter(watched, event);
 }
 
 void TfrmPassword::FormShow()
