@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <numeric>
 #include <vector>
@@ -157,15 +158,183 @@ QStringList ResultLines::texts() const
     return out;
 }
 
+namespace {
+
+// A stable most-significant-byte-first radix sort of line indices on their ranked bytes.
+// Each line's next eight bytes are fetched once into a 64-bit key (their ranks + 1, first byte
+// highest, 0 past the end of the line); the groups are split on the key's bytes, so a common
+// prefix is read once per line and never compared again, and only a group that still agrees on
+// all eight bytes goes back to its lines for the next eight. A line that has ended sorts before
+// every line that goes on. Small groups are finished by insertion sort. Every step keeps lines
+// that compare equal in the order they came in.
+class RadixSort
+{
+public:
+    RadixSort(const unsigned char* base, const qsizetype* offsets, const unsigned char* rank)
+        : m_base(base), m_offsets(offsets), m_rank(rank)
+    {
+        // The ranks of the 256 bytes stay below 255 (a to z share the ranks of A to Z).
+        for (int b = 0; b < 256; ++b)
+            m_key[b] = static_cast<unsigned char>(rank[b] + 1);
+    }
+
+    void run(std::uint32_t* order, std::size_t count)
+    {
+        m_order = order;
+        m_keys.resize(count);
+        m_scratchOrder.resize(count);
+        m_scratchKeys.resize(count);
+        std::vector<Group> pending{{0, count, 0, keyBytes}};
+        while (!pending.empty()) {
+            const Group g = pending.back();
+            pending.pop_back();
+            sortGroup(g, pending);
+        }
+    }
+
+private:
+    static constexpr std::size_t keyBytes = 8;
+    static constexpr std::size_t smallGroup = 24;
+
+    // Lines begin..begin+count agree on every byte before chunk + byte; keys hold their bytes
+    // from chunk on, or are still to be fetched from there when byte == keyBytes.
+    struct Group
+    {
+        std::size_t begin;
+        std::size_t count;
+        std::size_t chunk;
+        std::size_t byte;
+    };
+
+    const unsigned char* line(std::uint32_t i) const { return m_base + m_offsets[i]; }
+    std::size_t length(std::uint32_t i) const { return std::size_t(m_offsets[i + 1] - m_offsets[i]); }
+
+    std::uint64_t keyAt(std::uint32_t i, std::size_t depth) const
+    {
+        const unsigned char* p = line(i) + depth;
+        const std::size_t left = length(i) > depth ? length(i) - depth : 0;
+        std::uint64_t key = 0;
+        if (left >= keyBytes) {
+            for (std::size_t j = 0; j < keyBytes; ++j)
+                key = (key << 8) | m_key[p[j]];
+        } else {
+            for (std::size_t j = 0; j < keyBytes; ++j)
+                key = (key << 8) | (j < left ? m_key[p[j]] : 0u);
+        }
+        return key;
+    }
+
+    void sortGroup(Group g, std::vector<Group>& pending)
+    {
+        std::uint32_t* order = m_order + g.begin;
+        std::uint64_t* keys = m_keys.data() + g.begin;
+        const std::size_t n = g.count;
+        for (;;) {
+            if (g.byte == keyBytes) {
+                // The lines lie far apart: ask for them a few lines ahead.
+                constexpr std::size_t ahead = 32;
+                for (std::size_t i = 0; i < n; ++i) {
+                    if (i + ahead < n) {
+                        const unsigned char* next = line(order[i + ahead]) + g.chunk;
+                        __builtin_prefetch(next);
+                        __builtin_prefetch(next + keyBytes - 1);
+                    }
+                    keys[i] = keyAt(order[i], g.chunk);
+                }
+                g.byte = 0;
+            }
+            if (n <= smallGroup) {
+                insertionSort(order, keys, n, g.chunk);
+                return;
+            }
+            std::uint64_t differ = 0;
+            for (std::size_t i = 1; i < n; ++i)
+                differ |= keys[i] ^ keys[0];
+            if (differ != 0) {
+                g.byte = std::size_t(std::countl_zero(differ)) / 8;
+                break;
+            }
+            if ((keys[0] & 0xFF) == 0)
+                return; // all ended within these eight bytes: equal lines, already in order
+            g.byte = keyBytes;
+            g.chunk += keyBytes;
+        }
+        const unsigned shift = unsigned(8 * (keyBytes - 1 - g.byte));
+        std::size_t counts[256] = {};
+        for (std::size_t i = 0; i < n; ++i)
+            ++counts[(keys[i] >> shift) & 0xFF];
+        std::size_t starts[256];
+        std::size_t at = 0;
+        for (int k = 0; k < 256; ++k) {
+            starts[k] = at;
+            at += counts[k];
+        }
+        std::uint32_t* outOrder = m_scratchOrder.data();
+        std::uint64_t* outKeys = m_scratchKeys.data();
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t to = starts[(keys[i] >> shift) & 0xFF]++;
+            outOrder[to] = order[i];
+            outKeys[to] = keys[i];
+        }
+        std::memcpy(order, outOrder, n * sizeof *order);
+        std::memcpy(keys, outKeys, n * sizeof *keys);
+        // Lines that ended here are equal and already in their first order: leave them.
+        std::size_t begin = counts[0];
+        for (int k = 1; k < 256; ++k) {
+            if (counts[k] > 1) {
+                if (g.byte + 1 < keyBytes)
+                    pending.push_back({g.begin + begin, counts[k], g.chunk, g.byte + 1});
+                else
+                    pending.push_back({g.begin + begin, counts[k], g.chunk + keyBytes, keyBytes});
+            }
+            begin += counts[k];
+        }
+    }
+
+    // Less-than of two lines that agree before chunk, whose keys from chunk on are given.
+    bool less(std::uint32_t x, std::uint64_t kx, std::uint32_t y, std::uint64_t ky, std::size_t chunk) const
+    {
+        if (kx != ky)
+            return kx < ky;
+        if ((kx & 0xFF) == 0)
+            return false; // equal: both ended within the key
+        const std::size_t depth = chunk + keyBytes;
+        return compareBytes(line(x) + depth, length(x) - depth, line(y) + depth, length(y) - depth, m_rank) < 0;
+    }
+
+    void insertionSort(std::uint32_t* order, std::uint64_t* keys, std::size_t n, std::size_t chunk) const
+    {
+        for (std::size_t i = 1; i < n; ++i) {
+            const std::uint32_t v = order[i];
+            const std::uint64_t k = keys[i];
+            std::size_t j = i;
+            for (; j > 0 && less(v, k, order[j - 1], keys[j - 1], chunk); --j) {
+                order[j] = order[j - 1];
+                keys[j] = keys[j - 1];
+            }
+            order[j] = v;
+            keys[j] = k;
+        }
+    }
+
+    const unsigned char* m_base;
+    const qsizetype* m_offsets;
+    const unsigned char* m_rank;
+    unsigned char m_key[256];
+    std::uint32_t* m_order = nullptr;
+    std::vector<std::uint64_t> m_keys;
+    std::vector<std::uint32_t> m_scratchOrder;
+    std::vector<std::uint64_t> m_scratchKeys;
+};
+
+} // namespace
+
 void ResultLines::sort()
 {
-    const unsigned char* rank = ranks().of;
-    const auto* base = reinterpret_cast<const unsigned char*>(m_text.get());
-    const qsizetype* offsets = m_offsets.data();
-    std::stable_sort(m_order.begin(), m_order.end(), [=](std::uint32_t a, std::uint32_t b) {
-        return compareBytes(base + offsets[a], std::size_t(offsets[a + 1] - offsets[a]), base + offsets[b],
-                            std::size_t(offsets[b + 1] - offsets[b]), rank) < 0;
-    });
+    if (m_order.size() < 2)
+        return;
+    RadixSort(reinterpret_cast<const unsigned char*>(m_text.get()), m_offsets.data(), ranks().of)
+        .run(m_order.data(), m_order.size());
 }
 
 int ResultList::find(const QStringList& lines, int selected, const QString& key, QString& lastFind)

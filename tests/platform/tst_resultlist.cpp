@@ -1,6 +1,7 @@
 // The sorted result list: its order, find-in-list and the list model.
 
 #include "platform/ResultList.h"
+#include "platform/Cp1252.h"
 #include "platform/ResultListPanel.h"
 #include "tests/common/TestSupport.h"
 
@@ -9,6 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cstring>
+#include <numeric>
+#include <random>
 
 class TestResultList : public QObject
 {
@@ -91,6 +95,51 @@ private slots:
             if (c == 0)
                 QVERIFY(lines.record(i - 1) < lines.record(i));
         }
+    }
+
+    // Thousands of lines drawn from a few bytes (letters in both cases, blanks, '_', digits,
+    // accented letters, bytes from 0x80 to 0x9F, 0xFF) behind shared prefixes, with many equal
+    // lines, some groups of them large: the sort gives exactly the order of a stable sort by
+    // ResultList::compare.
+    void sortAgreesWithCompare()
+    {
+        const QByteArray alphabet("aAbBzZ _0\xE0\xC0\x80\x8A\x81\x9F\xFF", 16);
+        const QList<QByteArray> prefixes{"", "ROSSI MARIO               ", "rossi mario               ",
+                                          QByteArray(40, ' '), "Contratto \xE0 "};
+        std::mt19937 random(20240611);
+        auto pick = [&random](std::size_t n) { return std::size_t(random() % n); };
+        QList<QByteArray> distinct;
+        for (int i = 0; i < 1500; ++i) {
+            QByteArray line = prefixes.at(qsizetype(pick(std::size_t(prefixes.size()))));
+            const std::size_t tail = pick(7);
+            for (std::size_t j = 0; j < tail; ++j)
+                line += alphabet.at(qsizetype(pick(std::size_t(alphabet.size()))));
+            distinct.append(line);
+        }
+        QList<QByteArray> drawn;
+        for (int i = 0; i < 4000; ++i)
+            drawn.append(distinct.at(qsizetype(pick(std::size_t(distinct.size())))));
+        for (int i = 0; i < 60; ++i) // large groups of equal lines, spread through the list
+            drawn.insert(qsizetype(pick(std::size_t(drawn.size()))), i % 2 ? prefixes.at(1) : QByteArray());
+
+        ResultLines lines;
+        QStringList texts;
+        for (const QByteArray& line : drawn) {
+            char* out = lines.appendLine(line.size(), qint32(texts.size()));
+            std::memcpy(out, line.constData(), std::size_t(line.size()));
+            texts.append(Cp1252::decode(line));
+        }
+        lines.sort();
+
+        std::vector<qint32> expected(std::size_t(texts.size()));
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(), [&texts](qint32 a, qint32 b) {
+            return ResultList::lessThan(texts.at(a), texts.at(b));
+        });
+        QCOMPARE(lines.size(), texts.size());
+        for (qsizetype row = 0; row < lines.size(); ++row)
+            QVERIFY2(lines.record(row) == expected[std::size_t(row)],
+                     qPrintable(QString("row %1: %2").arg(row).arg(texts.at(expected[std::size_t(row)]))));
     }
 
     // Pressing "Trova" with the rows given: selected row before, key, last find -> row found.
