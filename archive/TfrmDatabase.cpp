@@ -3,8 +3,6 @@
 #include "archive/DatabaseCard.h"
 
 #include "archive/ArchiveFile.h"
-#include "archive/TfrmSegnalati.h"
-#include "archive/TfrmTrovaDatabase.h"
 #include "platform/FileDialog.h"
 #include "platform/Guard.h"
 #include "platform/Messages.h"
@@ -344,30 +342,3 @@ void TfrmDatabase::cmdGuidaClick()
             text->setPlainText(HelpTexts::join(topic.paragraphs));
     });
 }
-
-// ---- secondary windows of the archive -------------------------------------------------------
-
-void TfrmDatabase::cmdTrovaClick()
-{
-    TForm::showModal<TfrmTrovaDatabase>(
-        this, [](TfrmTrovaDatabase& form) { form.lblMemory()->setText(QStringLiteral("database")); });
-}
-
-void TfrmDatabase::cmdSegnalatiClick()
-{
-    TForm::showModal<TfrmSegnalati>(this);
-}
-
-void TfrmDatabase::cmdStampaClick() {}
-
-void TfrmDatabase::cmdAnteprimaClick() {}
-
-void TfrmDatabase::cmdEsportaClick() {}
-
-void TfrmDatabase::cmdCartellaClick() {}
-
-void TfrmDatabase::cmdFileClick() {}
-
-void TfrmDatabase::btnZoomClick() {}
-
-void TfrmDatabase::impClienteClick() {}

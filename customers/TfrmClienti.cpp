@@ -13,3 +13,5 @@ void TfrmClienti::FormCreate()
 {
     Formats::setItalian();
 }
+
+void TfrmClienti::subCaricaCliente(const TSchedaCliente&, qint32) {}

@@ -7,6 +7,4 @@ TfrmExpClienti::TfrmExpClienti(QWidget* owner) : TForm(owner)
     FormCreate();
 }
 
-void TfrmExpClienti::FormCreate()
-{
-}
+void TfrmExpClienti::FormCreate() {}
