@@ -397,3 +397,9 @@ QPixmap Artwork::webLinkPicture(const QString& address)
 {
     return commandPicture(address, Icon::Globe, {300, 48});
 }
+
+QPixmap Artwork::defaultPhoto()
+{
+    static const QPixmap picture = samplePhoto(QSize(230, 307));
+    return picture;
+}

@@ -68,6 +68,8 @@ QPixmap toolPicture(const QString& caption, Icon icon, const QSize& size = {72, 
 QPixmap defaultStartPicture();
 // A white picture of the given size (2 x 2 for the eraser, 230 x 307 for the card photo).
 QPixmap white(const QSize& size);
+// The default picture: a silhouette, 230 x 307, wherever a photo is missing or cannot be read.
+QPixmap defaultPhoto();
 // The sample photograph of the field-title window.
 QPixmap samplePhoto(const QSize& size = {230, 307});
 // The maker's picture of the about window (625 x 380).
