@@ -143,7 +143,7 @@ void Cards::Machine::wire()
 }
 
 Ui::HintLine* Cards::Machine::hints(QLabel* info, std::span<const Hint> hints,
-                                    std::initializer_list<QWidget*> background)
+                                    const QList<QWidget*>& background)
 {
     auto* line = new Ui::HintLine(info, m_window);
     for (const Hint& h : hints)

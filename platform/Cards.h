@@ -3,6 +3,7 @@
 #include "platform/RecordFile.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -122,8 +123,7 @@ public:
     QLabel* position() const { return m_position; }
 
     // Hints of the table into info; the background widgets clear it.
-    Ui::HintLine* hints(QLabel* info, std::span<const Hint> hints,
-                        std::initializer_list<QWidget*> background);
+    Ui::HintLine* hints(QLabel* info, std::span<const Hint> hints, const QList<QWidget*>& background);
 
     // Every box, the check box and the hidden labels emptied, the combos without selection,
     // no position, the focus on the first box.
