@@ -183,12 +183,14 @@ QWidget* TfrmClienti::buildSections()
         auto* row = new QHBoxLayout(section);
         row->setContentsMargins(10, 8, 14, 10);
         row->setSpacing(14);
-        QFrame* bkg = Ui::roundedPanel(section, QStringLiteral("bkgSezione0%1").arg(s + 1),
-                                       QStringLiteral("#ffffff"), QStringLiteral("#8fb0d8"), 6);
-        auto* bkgLayout = new QVBoxLayout(bkg);
-        bkgLayout->setContentsMargins(8, 8, 8, 8);
-        bkgLayout->addWidget(Ui::picture(bkg, QString(), Artwork::icon(kSectionIcons[s], 56)), 0,
-                             Qt::AlignCenter);
+        // The section's picture on its white background.
+        QLabel* bkg = Ui::picture(section, QStringLiteral("bkgSezione0%1").arg(s + 1),
+                                  Artwork::icon(kSectionIcons[s], 56), {.alignment = Qt::AlignCenter});
+        bkg->setFixedWidth(76);
+        bkg->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        bkg->setStyleSheet(QStringLiteral("#bkgSezione0%1 { background: white; border: 1px solid #8fb0d8; "
+                                          "border-radius: 6px; }")
+                               .arg(s + 1));
         row->addWidget(bkg);
         grids[s] = new QGridLayout;
         grids[s]->setHorizontalSpacing(14);
