@@ -164,6 +164,5 @@ void TfrmDatabase::btnPartitaIvaClick()
 
 void TfrmDatabase::cmdGuidaClick()
 {
-    const HelpTexts::Topic topic = HelpTexts::database();
-    TfrmGuida::showHelp(this, topic.title, HelpTexts::join(topic.paragraphs));
+    TfrmGuida::showTopic(this, HelpTexts::database());
 }

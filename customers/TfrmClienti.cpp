@@ -117,6 +117,5 @@ void TfrmClienti::btnIbanClick()
 
 void TfrmClienti::cmdGuidaClick()
 {
-    const HelpTexts::Topic topic = HelpTexts::clienti();
-    TfrmGuida::showHelp(this, topic.title, HelpTexts::join(topic.paragraphs));
+    TfrmGuida::showTopic(this, HelpTexts::clienti());
 }
