@@ -135,7 +135,8 @@ void TfrmClienti::FormCreate()
                                  .required = kRequired,
                                  .recordSize = CustomerFile::recordSize,
                                  .open = subApriClienti,
-                                 .accessFailure = ArchiveFile::accessFailureMessage()},
+                                 .accessFailure = ArchiveFile::accessFailureMessage(),
+                                 .frameMargin = 4},
                                 {.resetExtras = nullptr,
                                  .showRecord =
                                      [this](const QByteArray& r, qint32 n) {

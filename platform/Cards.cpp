@@ -111,7 +111,7 @@ void Cards::Machine::wire()
         QLineEdit* edit = m_edits[std::size_t(i)];
         edit->setMaxLength(row.field.width);
         if (!m_window->findChild<QFrame*>(QLatin1String(row.frame)))
-            Ui::highlightFrame(w, QLatin1String(row.frame));
+            Ui::highlightFrame(w, QLatin1String(row.frame), m_spec.frameMargin);
         chain.append(qMakePair(w, m_boxes[std::size_t((i + 1) % n)]));
         if (i + 1 < n)
             QWidget::setTabOrder(w, m_boxes[std::size_t(i + 1)]);

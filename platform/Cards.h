@@ -91,6 +91,7 @@ struct Spec
     qint64 recordSize;
     std::function<RecordFile()> open; // the card's record file, by the one opening rule
     QString accessFailure;            // shown in an error box when the file cannot be used
+    int frameMargin = 3;              // how far a highlight frame reaches beyond its box
 };
 
 // What a card does beyond the shared steps; any may be left empty.

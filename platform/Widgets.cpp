@@ -95,14 +95,14 @@ bool isReturn(QEvent* event)
 
 } // namespace
 
-QFrame* Ui::highlightFrame(QWidget* box, const QString& objectName)
+QFrame* Ui::highlightFrame(QWidget* box, const QString& objectName, int margin)
 {
     auto* frame = new QFrame(box->parentWidget());
     frame->setObjectName(objectName);
     frame->setStyleSheet(QStringLiteral("background-color: #FFD700; border-radius: 3px;"));
     frame->hide();
-    auto place = [frame, box] {
-        frame->setGeometry(box->geometry().adjusted(-3, -3, 3, 3));
+    auto place = [frame, box, margin] {
+        frame->setGeometry(box->geometry().adjusted(-margin, -margin, margin, margin));
         frame->stackUnder(box);
     };
     new Filter(box, [frame, place](QEvent* event) {

@@ -507,6 +507,8 @@ private slots:
             const QString from = chain[i], to = chain[(i + 1) % chain.size()];
             QCOMPARE(QApplication::focusWidget()->objectName(), "txt" + from);
             QVERIFY(control<QFrame>(frmClienti, "eff" + from)->isVisible());
+            QCOMPARE(control<QFrame>(frmClienti, "eff" + from)->geometry(),
+                     control(frmClienti, "txt" + from)->geometry().adjusted(-4, -4, 4, 4));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget(), control(frmClienti, "txt" + to));
             QVERIFY2(!control<QFrame>(frmClienti, "eff" + from)->isVisible(), qPrintable(from));
