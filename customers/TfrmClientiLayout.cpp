@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <cstring>
 
 // The customer card's controls: five sections of boxes, the command column, the hint strip and
 // the navigation strip.
@@ -139,14 +140,15 @@ void TfrmClienti::FormCreate()
                                  .frameMargin = 4},
                                 {.resetExtras = nullptr,
                                  .showRecord =
-                                     [this](const QByteArray& r, qint32 n) {
-                                         subCaricaCliente(
-                                             *reinterpret_cast<const TSchedaCliente*>(r.constData()), n);
+                                     [this](const QByteArray& bytes, qint32 n) {
+                                         TSchedaCliente r;
+                                         std::memcpy(&r, bytes.constData(), sizeof r);
+                                         subCaricaCliente(r, n);
                                      },
                                  .afterSave = nullptr});
     // The check box sits in the tab order between the pending matters and the notes.
-    setTabOrder(box("txtQuestioni"), m_ricontatta);
-    setTabOrder(m_ricontatta, box("txtNote"));
+    setTabOrder(m_card->box("txtQuestioni"), m_ricontatta);
+    setTabOrder(m_ricontatta, m_card->box("txtNote"));
 
     QList<QWidget*> background{this,
                                sections,
