@@ -89,7 +89,6 @@ void TfrmClienti::FormCreate()
 {
     Formats::setItalian();
     setMinimumSize(1000, 700);
-    setObjectName(QStringLiteral("frmClienti"));
     setStyleSheet(QStringLiteral("#frmClienti { background: #eef3fb; }"));
 
     auto* outer = new QVBoxLayout(this);

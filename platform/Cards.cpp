@@ -1,6 +1,5 @@
 #include "platform/Cards.h"
 
-#include "platform/Guard.h"
 #include "platform/Messages.h"
 #include "platform/TMisc.h"
 #include "platform/Text.h"
@@ -46,7 +45,8 @@ private:
 template <class T> T* child(QWidget* window, const char* name)
 {
     auto* w = window->findChild<T*>(QLatin1String(name));
-    Q_ASSERT_X(w, "Cards::Machine", name);
+    if (!w)
+        qFatal("Cards::Machine: no control %s", name);
     return w;
 }
 
