@@ -7,6 +7,4 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : TForm(owner)
     FormCreate();
 }
 
-void TfrmAllegaCartella::FormCreate()
-{
-}
+void TfrmAllegaCartella::FormCreate() {}

@@ -149,21 +149,20 @@ void TfrmDatabase::btnCancFotoClick()
 
 void TfrmDatabase::sndMailClick()
 {
-    Cards::mail(box(18)->text());
+    Cards::mail(m_card->box("txtEmail")->text());
 }
 
 void TfrmDatabase::btnCodFiscClick()
 {
-    CheckButtons::codFisc(this, box(20)->text());
+    CheckButtons::codFisc(this, m_card->box("txtCodFisc")->text());
 }
 
 void TfrmDatabase::btnPartitaIvaClick()
 {
-    CheckButtons::partitaIva(this, box(21)->text());
+    CheckButtons::partitaIva(this, m_card->box("txtPartitaIva")->text());
 }
 
 void TfrmDatabase::cmdGuidaClick()
 {
-    const HelpTexts::Topic topic = HelpTexts::database();
-    TfrmGuida::showHelp(this, topic.title, HelpTexts::join(topic.paragraphs));
+    TfrmGuida::showTopic(this, HelpTexts::database());
 }

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cstring>
 
 // The record card's controls: command row, title band, field area, contact section, status strip.
 
@@ -255,9 +256,10 @@ void TfrmDatabase::wireCard()
                                  .accessFailure = ArchiveFile::accessFailureMessage()},
                                 {.resetExtras = [this] { showDefaultPicture(); },
                                  .showRecord =
-                                     [this](const QByteArray& r, qint32 n) {
-                                         subCaricaScheda(
-                                             *reinterpret_cast<const TSchedaDatabase*>(r.constData()), n);
+                                     [this](const QByteArray& bytes, qint32 n) {
+                                         TSchedaDatabase r;
+                                         std::memcpy(&r, bytes.constData(), sizeof r);
+                                         subCaricaScheda(r, n);
                                      },
                                  .afterSave = [this] { subSalvaFoto(); }});
     // Tab order: the fourteen fields, the flag, the contact boxes, then the photo button.

@@ -19,14 +19,6 @@ TfrmClienti::TfrmClienti(QWidget* owner) : TForm(owner)
     FormCreate();
 }
 
-QLineEdit* TfrmClienti::box(const char* name) const
-{
-    for (int i = 0; i < boxCount; ++i)
-        if (m_card->boxWidget(i)->objectName() == QLatin1String(name))
-            return m_card->box(i);
-    return nullptr;
-}
-
 // ---- showing, closing, new card -------------------------------------------------------------
 
 void TfrmClienti::FormShow()
@@ -92,31 +84,30 @@ void TfrmClienti::cmdDuplicaClick()
 
 void TfrmClienti::btnEmailClick()
 {
-    Cards::mail(box("txtEmail")->text());
+    Cards::mail(m_card->box("txtEmail")->text());
 }
 
 void TfrmClienti::btnCodFiscClick()
 {
-    CheckButtons::codFisc(this, box("txtCodFisc")->text());
+    CheckButtons::codFisc(this, m_card->box("txtCodFisc")->text());
 }
 
 void TfrmClienti::btnPartitaIvaClick()
 {
-    CheckButtons::partitaIva(this, box("txtPartitaIva")->text());
+    CheckButtons::partitaIva(this, m_card->box("txtPartitaIva")->text());
 }
 
 void TfrmClienti::btnCartaClick()
 {
-    CheckButtons::carta(this, box("txtCarta")->text());
+    CheckButtons::carta(this, m_card->box("txtCarta")->text());
 }
 
 void TfrmClienti::btnIbanClick()
 {
-    CheckButtons::iban(this, box("txtIban")->text());
+    CheckButtons::iban(this, m_card->box("txtIban")->text());
 }
 
 void TfrmClienti::cmdGuidaClick()
 {
-    const HelpTexts::Topic topic = HelpTexts::clienti();
-    TfrmGuida::showHelp(this, topic.title, HelpTexts::join(topic.paragraphs));
+    TfrmGuida::showTopic(this, HelpTexts::clienti());
 }

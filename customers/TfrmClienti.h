@@ -49,7 +49,6 @@ public:
 
     // The twenty-nine boxes that carry a customer, in the order of the customer's fields.
     static constexpr int boxCount = 29;
-    QLineEdit* box(const char* name) const;
 
 protected:
     void FormShow() override;

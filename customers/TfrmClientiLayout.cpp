@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <cstring>
 
 // The customer card's controls: five sections of boxes, the command column, the hint strip and
 // the navigation strip.
@@ -88,7 +89,6 @@ void TfrmClienti::FormCreate()
 {
     Formats::setItalian();
     setMinimumSize(1000, 700);
-    setObjectName(QStringLiteral("frmClienti"));
     setStyleSheet(QStringLiteral("#frmClienti { background: #eef3fb; }"));
 
     auto* outer = new QVBoxLayout(this);
@@ -135,17 +135,19 @@ void TfrmClienti::FormCreate()
                                  .required = kRequired,
                                  .recordSize = CustomerFile::recordSize,
                                  .open = subApriClienti,
-                                 .accessFailure = ArchiveFile::accessFailureMessage()},
+                                 .accessFailure = ArchiveFile::accessFailureMessage(),
+                                 .frameMargin = 4},
                                 {.resetExtras = nullptr,
                                  .showRecord =
-                                     [this](const QByteArray& r, qint32 n) {
-                                         subCaricaCliente(
-                                             *reinterpret_cast<const TSchedaCliente*>(r.constData()), n);
+                                     [this](const QByteArray& bytes, qint32 n) {
+                                         TSchedaCliente r;
+                                         std::memcpy(&r, bytes.constData(), sizeof r);
+                                         subCaricaCliente(r, n);
                                      },
                                  .afterSave = nullptr});
     // The check box sits in the tab order between the pending matters and the notes.
-    setTabOrder(box("txtQuestioni"), m_ricontatta);
-    setTabOrder(m_ricontatta, box("txtNote"));
+    setTabOrder(m_card->box("txtQuestioni"), m_ricontatta);
+    setTabOrder(m_ricontatta, m_card->box("txtNote"));
 
     QList<QWidget*> background{this,
                                sections,
@@ -183,12 +185,14 @@ QWidget* TfrmClienti::buildSections()
         auto* row = new QHBoxLayout(section);
         row->setContentsMargins(10, 8, 14, 10);
         row->setSpacing(14);
-        QFrame* bkg = Ui::roundedPanel(section, QStringLiteral("bkgSezione0%1").arg(s + 1),
-                                       QStringLiteral("#ffffff"), QStringLiteral("#8fb0d8"), 6);
-        auto* bkgLayout = new QVBoxLayout(bkg);
-        bkgLayout->setContentsMargins(8, 8, 8, 8);
-        bkgLayout->addWidget(Ui::picture(bkg, QString(), Artwork::icon(kSectionIcons[s], 56)), 0,
-                             Qt::AlignCenter);
+        // The section's picture on its white background.
+        QLabel* bkg = Ui::picture(section, QStringLiteral("bkgSezione0%1").arg(s + 1),
+                                  Artwork::icon(kSectionIcons[s], 56), {.alignment = Qt::AlignCenter});
+        bkg->setFixedWidth(76);
+        bkg->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        bkg->setStyleSheet(QStringLiteral("#bkgSezione0%1 { background: white; border: 1px solid #8fb0d8; "
+                                          "border-radius: 6px; }")
+                               .arg(s + 1));
         row->addWidget(bkg);
         grids[s] = new QGridLayout;
         grids[s]->setHorizontalSpacing(14);

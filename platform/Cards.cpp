@@ -1,6 +1,5 @@
 #include "platform/Cards.h"
 
-#include "platform/Guard.h"
 #include "platform/Messages.h"
 #include "platform/TMisc.h"
 #include "platform/Text.h"
@@ -46,7 +45,8 @@ private:
 template <class T> T* child(QWidget* window, const char* name)
 {
     auto* w = window->findChild<T*>(QLatin1String(name));
-    Q_ASSERT_X(w, "Cards::Machine", name);
+    if (!w)
+        qFatal("Cards::Machine: no control %s", name);
     return w;
 }
 
@@ -101,6 +101,14 @@ Cards::Machine::Machine(QWidget* window, Spec spec, Hooks hooks)
     wire();
 }
 
+int Cards::Machine::indexOf(const char* name) const
+{
+    for (std::size_t i = 0; i < m_spec.boxes.size(); ++i)
+        if (qstrcmp(m_spec.boxes[i].name, name) == 0)
+            return int(i);
+    qFatal("Cards::Machine: no box %s", name);
+}
+
 void Cards::Machine::wire()
 {
     QList<QPair<QWidget*, QWidget*>> chain;
@@ -111,7 +119,7 @@ void Cards::Machine::wire()
         QLineEdit* edit = m_edits[std::size_t(i)];
         edit->setMaxLength(row.field.width);
         if (!m_window->findChild<QFrame*>(QLatin1String(row.frame)))
-            Ui::highlightFrame(w, QLatin1String(row.frame));
+            Ui::highlightFrame(w, QLatin1String(row.frame), m_spec.frameMargin);
         chain.append(qMakePair(w, m_boxes[std::size_t((i + 1) % n)]));
         if (i + 1 < n)
             QWidget::setTabOrder(w, m_boxes[std::size_t(i + 1)]);
@@ -251,8 +259,9 @@ bool Cards::Machine::countToShow(qint32& n)
 void Cards::Machine::show(qint32 number)
 {
     QByteArray r(qsizetype(m_spec.recordSize), '\0');
-    if (withFile([&](RecordFile& file) { file.read(number - 1, r.data()); }))
-        m_hooks.showRecord(r, number);
+    if (!withFile([&](RecordFile& file) { file.read(number - 1, r.data()); }))
+        return;
+    m_hooks.showRecord(r, number);
 }
 
 // ---- navigation -----------------------------------------------------------------------------
@@ -304,11 +313,10 @@ void Cards::Machine::previous()
 void Cards::Machine::save()
 {
     for (const Required& req : m_spec.required) {
-        auto* w = child<QWidget>(m_window, req.box);
-        const std::size_t i = std::size_t(std::find(m_boxes.begin(), m_boxes.end(), w) - m_boxes.begin());
-        if (Text::trim(m_edits[i]->text()).isEmpty()) {
+        const int i = indexOf(req.box);
+        if (Text::trim(box(i)->text()).isEmpty()) {
             Msg::warning(QString::fromUtf8(req.warning));
-            w->setFocus(Qt::OtherFocusReason);
+            boxWidget(i)->setFocus(Qt::OtherFocusReason);
             return;
         }
     }

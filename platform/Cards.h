@@ -91,9 +91,10 @@ struct Spec
     qint64 recordSize;
     std::function<RecordFile()> open; // the card's record file, by the one opening rule
     QString accessFailure;            // shown in an error box when the file cannot be used
+    int frameMargin = 3;              // how far a highlight frame reaches beyond its box
 };
 
-// What a card does beyond the shared steps; any may be left empty.
+// What a card does beyond the shared steps; all but showRecord may be left empty.
 struct Hooks
 {
     std::function<void()> resetExtras;                         // New and Duplicate (a photo, say)
@@ -120,6 +121,8 @@ public:
     int boxCount() const { return int(m_boxes.size()); }
     QWidget* boxWidget(int index) const { return m_boxes[std::size_t(index)]; }
     QLineEdit* box(int index) const { return m_edits[std::size_t(index)]; }
+    // The box of the table named name (its line edit for a combo box).
+    QLineEdit* box(const char* name) const { return box(indexOf(name)); }
     QLabel* position() const { return m_position; }
 
     // Hints of the table into info; the background widgets clear it.
@@ -142,6 +145,7 @@ public:
     void duplicate();
 
 private:
+    int indexOf(const char* name) const;
     void wire();
     template <class Body> bool withFile(Body body);
     bool count(qint32& n);

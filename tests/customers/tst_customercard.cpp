@@ -507,6 +507,8 @@ private slots:
             const QString from = chain[i], to = chain[(i + 1) % chain.size()];
             QCOMPARE(QApplication::focusWidget()->objectName(), "txt" + from);
             QVERIFY(control<QFrame>(frmClienti, "eff" + from)->isVisible());
+            QCOMPARE(control<QFrame>(frmClienti, "eff" + from)->geometry(),
+                     control(frmClienti, "txt" + from)->geometry().adjusted(-4, -4, 4, 4));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget(), control(frmClienti, "txt" + to));
             QVERIFY2(!control<QFrame>(frmClienti, "eff" + from)->isVisible(), qPrintable(from));
@@ -816,6 +818,16 @@ private slots:
         QLabel* info = label("panInfo");
         mouseMove(::control(frmClienti, control));
         QCOMPARE(info->text(), hint);
+        // Boxes and fixed labels neither set nor clear the hint: the move they ignore reaches their
+        // section, which leaves the hint alone.
+        for (const char* quiet : {"txtCliente", "lblCampo01", "txtProvRes", "txtNote", "lblCampo25"}) {
+            QWidget* w = ::control(frmClienti, quiet);
+            QMouseEvent move(QEvent::MouseMove, QPointF(w->geometry().center()),
+                             w->mapToGlobal(QPointF(w->rect().center())), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(w->parentWidget(), &move);
+            QCOMPARE(info->text(), hint);
+        }
         for (const char* background :
              {"panControlli", "shpSezione03", "bkgSezione05", "shpFrecce", "shpInfo"}) {
             mouseMove(::control(frmClienti, control));
