@@ -28,6 +28,8 @@ QFont qtFont(const Report::Font& font)
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setKerning(false);
+    // Letters stay single glyphs (no "fi" ligature), so the text of a PDF reads back as printed.
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 0.02); // the least step the layout keeps
     return f;
 }
 
