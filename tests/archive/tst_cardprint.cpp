@@ -268,10 +268,21 @@ private slots:
         QCOMPARE(pdfImages(pdf), withPhoto ? 2 : 1);
     }
 
-    // The fill as the document gets it: rows 23 and 24 only without the photo, as one blank and
-    // an empty value; a new card prints what its boxes show.
+    // The fill as the document gets it: titles and values trimmed, inner blanks kept; rows 23 and
+    // 24 only without the photo, as one blank and an empty value; a new card prints what its
+    // boxes show.
     void rowsOfTheDocument()
     {
+        const Filled card = fillCard();
+        setBox("txtCampo02", "  due   parole ");
+        QStringList titles, values;
+        for (const CardReport::Row& row : CardPrintWindow::cardRows(true))
+            titles << row.title, values << row.value;
+        QStringList expectedValues = card.values;
+        expectedValues[1] = "due   parole";
+        QCOMPARE(titles, card.titles);
+        QCOMPARE(values, expectedValues);
+
         frmDatabase->cmdNuovoClick();
         const QList<CardReport::Row> with = CardPrintWindow::cardRows(true);
         const QList<CardReport::Row> without = CardPrintWindow::cardRows(false);
