@@ -181,6 +181,9 @@ private slots:
             QCOMPARE(boxes(form), (QStringList{"/old/1.txt", "uno", "", "due", longPath, "tre"}));
             QCOMPARE(openButtons(form), (QList<bool>{true, false, true}));
             QVERIFY(child<QLineEdit>(&form, "txtFile01")->isReadOnly());
+            child<QLineEdit>(&form, "txtFile02")->setText(" \t ");
+            QVERIFY(!child<QPushButton>(&form, "btnApri02")->isEnabled()); // blanks only
+            child<QLineEdit>(&form, "txtFile02")->clear();
             press(form, "btnApri01");
             QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile("/old/1.txt")});
             press(form, "btnApplica");
