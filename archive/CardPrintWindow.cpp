@@ -25,7 +25,7 @@ CardPrintWindow::CardPrintWindow(QWidget* owner, const Texts& texts) : TForm(own
 {
     setObjectName(QString::fromLatin1(texts.objectName));
     setWindowTitle(QString::fromUtf8(texts.caption));
-    setFixedDialogBorder({470, 420});
+    setFixedDialogBorder({470, 390});
     setPlacement(Placement::CentredOnOwner);
     Ui::gradientBackground(this, QColor(236, 242, 250), QColor(196, 212, 236));
 

@@ -41,7 +41,7 @@ TfrmCartella::TfrmCartella(QWidget* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("frmCartella"));
     setWindowTitle(QStringLiteral(" Gestione cartella abbinata alla scheda corrente"));
-    setFixedDialogBorder({780, 400});
+    setFixedDialogBorder({780, 330});
     setPlacement(Placement::CentredOnScreen);
     Ui::gradientBackground(this, QColor(245, 247, 252), QColor(214, 223, 240));
 
