@@ -13,6 +13,7 @@ QList<HelpTexts::Topic> HelpTexts::all()
         avvio(),
         impostazioni(),
         database(),
+        clienti(),
     };
 }
 
