@@ -249,13 +249,9 @@ private slots:
     {
         QFETCH(QString, mode);
         QFETCH(QString, card);
-        const bool customerCardReady = frmClienti->findChild<QLabel*>("lblFile01") != nullptr;
-        if (!customerCardReady && (card == "clienti" || mode.contains("lienti")))
-            QSKIP("the customer card's hidden labels are not there yet");
         const QStringList old{"o1", "o2", "o3", "o4", "o5", "o6"};
         setHiddenLabels(frmDatabase, old);
-        if (customerCardReady)
-            setHiddenLabels(frmClienti, old);
+        setHiddenLabels(frmClienti, old);
 
         TfrmAllegaCartella form;
         form.show();
@@ -267,16 +263,13 @@ private slots:
 
         const QStringList written{"/x", "X", "", "", "/z", "Z"};
         QCOMPARE(hiddenLabels(frmDatabase), card == "database" ? written : old);
-        if (customerCardReady)
-            QCOMPARE(hiddenLabels(frmClienti), card == "clienti" ? written : old);
+        QCOMPARE(hiddenLabels(frmClienti), card == "clienti" ? written : old);
         QCOMPARE(form.isVisible(), card.isEmpty());
         QVERIFY(m_msg->messages.isEmpty());
     }
 
     void attachmentsFromTheCustomerCard()
     {
-        if (!frmClienti->findChild<QLabel*>("lblFile01"))
-            QSKIP("the customer card's hidden labels are not there yet");
         setHiddenLabels(frmDatabase, QStringList(6, "db"));
         setHiddenLabels(frmClienti, {" /c1 ", "d1", "", "", "", ""});
         QString mode;
