@@ -6,6 +6,9 @@
 #include "platform/Widgets.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 
 TfrmZoom::TfrmZoom(QWidget* owner) : TForm(owner)
 {
@@ -19,7 +22,11 @@ TfrmZoom::TfrmZoom(QWidget* owner) : TForm(owner)
     auto* panContainer = new ClickableLabel(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
     m_imgFoto = new PictureBox(panContainer, QStringLiteral("imgFoto"));
-    m_imgFoto->setFixedSize(660, 880);
+    // 3 : 4 like the card's photo, as large as the screen allows.
+    int height = 880;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        height = std::clamp(screen->availableGeometry().height() - 100, 300, height);
+    m_imgFoto->setFixedSize(height * 3 / 4, height);
     m_imgFoto->setAlignment(Qt::AlignCenter);
     m_imgFoto->setPicture(Artwork::defaultPhoto());
     auto* inner = new QGridLayout(panContainer);
