@@ -164,7 +164,6 @@ Report::Template& CardPrintWindow::document(const QString& mode, const QDateTime
 {
     const bool withPhoto = mode == kCon;
     Report::Template& report = withPhoto ? m_repFoto : m_repScheda;
-    report.page(QStringLiteral("Page1")).orientation = QPageLayout::Portrait;
     if (withPhoto)
         report.pictureObject(QStringLiteral("imgFoto")).picture = m_imgLogo->picture();
     CardReport::fill(report, QStringLiteral("SCHEDA INFORMATIVA"), cardRows(withPhoto), when);
