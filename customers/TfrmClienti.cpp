@@ -6,6 +6,7 @@ TfrmClienti::TfrmClienti(QWidget* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("frmClienti"));
     setWindowTitle(QStringLiteral(" Faldoria - Anagrafica Clienti"));
+    setEscapeCancels(false); // leaving drops the unsaved card without asking
     FormCreate();
 }
 

@@ -238,20 +238,20 @@ void Ui::HintLine::clearOver(QWidget* widget)
 
 bool Ui::HintLine::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseMove) {
-        // A move that a command ignores travels on to its parents: a background must not clear
-        // the hint that the command under the mouse has just shown.
-        auto* widget = static_cast<QWidget*>(watched);
-        const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
-        for (QWidget* child = widget->childAt(pos); child && child != widget; child = child->parentWidget())
-            if (m_hints.contains(child))
-                return false;
-    }
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-        auto it = m_hints.constFind(watched);
-        if (it != m_hints.constEnd())
-            m_status->setText(*it);
-    }
+    // Only a real move of the mouse: the pointer entering a window as it appears is no move, and
+    // must leave the strip's design text in place.
+    if (event->type() != QEvent::MouseMove)
+        return false;
+    // A move that a command ignores travels on to its parents: a background must not clear the
+    // hint that the command under the mouse has just shown.
+    auto* widget = static_cast<QWidget*>(watched);
+    const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+    for (QWidget* child = widget->childAt(pos); child && child != widget; child = child->parentWidget())
+        if (m_hints.contains(child))
+            return false;
+    auto it = m_hints.constFind(watched);
+    if (it != m_hints.constEnd())
+        m_status->setText(*it);
     return false;
 }
 
@@ -325,7 +325,7 @@ QPushButton* Ui::button(QWidget* parent, const QString& name, const QString& cap
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     applyLook(b, look);
-    b->setAutoDefault(look.autoDefault);
+    b->setAutoDefault(false); // Return on the focused button presses it, in every window (TForm)
     if (look.handCursor)
         b->setCursor(Qt::PointingHandCursor);
     return b;

@@ -65,7 +65,6 @@ struct Look
     Qt::Alignment alignment{}; // labels and pictures
     bool wordWrap = false;     // labels
     bool handCursor = false;   // buttons
-    bool autoDefault = false;  // buttons: Return on the focused button presses it
 };
 
 // A push button with its objectName and caption.
