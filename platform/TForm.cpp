@@ -8,8 +8,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMetaMethod>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 namespace {
@@ -52,12 +55,39 @@ private:
     using QObject::QObject;
 };
 
+// The application's style with a clear frame inside the push button that has the focus, so that
+// the button Return would press is plain to see.
+class FocusFrameStyle : public QProxyStyle
+{
+public:
+    static void install()
+    {
+        if (qApp && !dynamic_cast<FocusFrameStyle*>(QApplication::style()))
+            QApplication::setStyle(new FocusFrameStyle);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element != CE_PushButton || !(option->state & State_HasFocus))
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(option->palette.color(QPalette::Highlight), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(3, 3, -3, -3), 2, 2);
+        painter->restore();
+    }
+};
+
 } // namespace
 
 TForm::TForm(QWidget* owner) : QDialog(owner)
 {
     setModal(false);
     ButtonReturnFilter::install();
+    FocusFrameStyle::install();
 }
 
 void TForm::setFixedDialogBorder(const QSize& clientSize)

@@ -55,6 +55,12 @@ TextLink::TextLink(const QString& text, QWidget* parent, const QString& objectNa
     QFont f(QStringLiteral("Tahoma"), 14);
     f.setUnderline(true);
     setFont(f);
+    // A light ground of its own keeps the dark blue readable over any window background.
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0xF4, 0xF7, 0xFF));
+    setPalette(p);
+    setContentsMargins(8, 3, 8, 3);
     setPressedLook(false);
 }
 
@@ -205,6 +211,12 @@ void Ui::digitsOnly(QWidget* widget)
             text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
         return !digit;
     });
+}
+
+void Ui::setBoxText(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
 }
 
 void Ui::setTextKeepingCursor(QLineEdit* box, const QString& text)

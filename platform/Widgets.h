@@ -42,7 +42,8 @@ public:
                             const QString& objectName = {});
 };
 
-// A text link: dark blue at rest, orange while the mouse button is held on it or its picture.
+// A text link: dark blue at rest, orange while the mouse button is held on it or its picture, on
+// a light ground of its own.
 class TextLink : public ClickableLabel
 {
     Q_OBJECT
@@ -105,6 +106,8 @@ void onBoxEvents(QWidget* box, BoxHandlers handlers);
 void digitsOnly(QWidget* widget);
 // Key-release normalisation that keeps the cursor where it was.
 void normaliseOnKeyRelease(QLineEdit* box, std::function<QString(const QString&)> normalise);
+// Writes a box's text from the program: a text longer than the box shows its beginning.
+void setBoxText(QLineEdit* box, const QString& text);
 // Sets a box's text, keeping the cursor position when the text changes only in case.
 void setTextKeepingCursor(QLineEdit* box, const QString& text);
 
