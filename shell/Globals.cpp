@@ -161,9 +161,13 @@ bool Program::loadQtTranslation()
     return true;
 }
 
-void Program::endWhenNoWindowIsVisible()
+void Program::endWhenNoWindowIsVisible(bool on)
 {
     static QPointer<SafetyNet> net;
+    if (!on) {
+        delete net;
+        return;
+    }
     if (net)
         return;
     net = new SafetyNet(qApp);

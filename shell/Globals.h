@@ -75,7 +75,8 @@ bool loadQtTranslation();
 // The program ends as soon as none of its windows is visible any more, so that it never runs on
 // without a window. Checked once the current handler is over: a hand-over shows the next window
 // before it hides the one left, and a modal window closes over the window that opened it.
-void endWhenNoWindowIsVisible();
+// on = false takes the net away again (tests).
+void endWhenNoWindowIsVisible(bool on = true);
 
 // While a QuitRecorder lives, quit() only counts: tests check that the program would end.
 class QuitRecorder
