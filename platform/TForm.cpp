@@ -1,12 +1,14 @@
 #include "platform/TForm.h"
 
 #include "platform/Guard.h"
+#include "platform/Widgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMetaMethod>
 #include <QPainter>
 #include <QProxyStyle>
@@ -185,6 +187,17 @@ void TForm::place()
         break;
     }
     m_placed = true;
+}
+
+void TForm::setVisible(bool visible)
+{
+    QDialog::setVisible(visible);
+    // Showing gives the focus box a focus as by Tab, which selects its whole text with the cursor at
+    // the end, so a long text would show its end. A box the program wrote to show its beginning
+    // keeps the selection, turned round so that the beginning shows.
+    auto* box = visible ? qobject_cast<QLineEdit*>(focusWidget()) : nullptr;
+    if (box && Ui::showsBeginning(box) && box->hasSelectedText() && box->selectedText() == box->text())
+        box->setSelection(int(box->text().size()), -int(box->text().size()));
 }
 
 void TForm::showEvent(QShowEvent* event)

@@ -69,6 +69,7 @@ protected:
     virtual void FormShow() {}
     virtual void FormClose() {}
 
+    void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QtEndian>
@@ -106,11 +107,16 @@ QFrame* Ui::highlightFrame(QWidget* box, const QString& objectName)
     frame->setObjectName(objectName);
     frame->setStyleSheet(QStringLiteral("background-color: #FFD700; border-radius: 3px;"));
     frame->hide();
-    auto place = [frame, box] {
-        frame->setGeometry(box->geometry().adjusted(-3, -3, 3, 3));
-        frame->stackUnder(box);
+    // The frame is the box's sibling: while a window is destroyed it may go first, and the box
+    // still loses the focus afterwards.
+    QPointer<QFrame> guardedFrame = frame;
+    auto place = [guardedFrame, box] {
+        guardedFrame->setGeometry(box->geometry().adjusted(-3, -3, 3, 3));
+        guardedFrame->stackUnder(box);
     };
-    new Filter(box, [frame, place](QEvent* event) {
+    new Filter(box, [frame = guardedFrame, place](QEvent* event) {
+        if (!frame)
+            return false;
         switch (event->type()) {
         case QEvent::FocusIn:
             place();
@@ -213,10 +219,20 @@ void Ui::digitsOnly(QWidget* widget)
     });
 }
 
+namespace {
+const char* const kShowsBeginning = "faldoriaShowsBeginning";
+}
+
 void Ui::setBoxText(QLineEdit* box, const QString& text)
 {
     box->setText(text);
     box->setCursorPosition(0);
+    box->setProperty(kShowsBeginning, true);
+}
+
+bool Ui::showsBeginning(const QLineEdit* box)
+{
+    return box->property(kShowsBeginning).toBool();
 }
 
 void Ui::setTextKeepingCursor(QLineEdit* box, const QString& text)

@@ -106,8 +106,10 @@ void onBoxEvents(QWidget* box, BoxHandlers handlers);
 void digitsOnly(QWidget* widget);
 // Key-release normalisation that keeps the cursor where it was.
 void normaliseOnKeyRelease(QLineEdit* box, std::function<QString(const QString&)> normalise);
-// Writes a box's text from the program: a text longer than the box shows its beginning.
+// Writes a box's text from the program: a text longer than the box shows its beginning, also
+// when the window is shown afterwards with the focus in the box (TForm).
 void setBoxText(QLineEdit* box, const QString& text);
+bool showsBeginning(const QLineEdit* box);
 // Sets a box's text, keeping the cursor position when the text changes only in case.
 void setTextKeepingCursor(QLineEdit* box, const QString& text);
 

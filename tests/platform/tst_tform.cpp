@@ -134,6 +134,8 @@ private slots:
         owner.button(QStringLiteral("btnApplica"));
         Window secondary(&owner);
         secondary.button(QStringLiteral("btnChiudi"));
+        owner.show();
+        secondary.show();
         QCOMPARE(owner.cancelCommand(), nullptr);
         QVERIFY(secondary.cancelCommand());
     }
