@@ -210,6 +210,7 @@ private slots:
         QTest::addColumn<QString>("visibleAfter");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("ends");
+        QTest::addColumn<QString>("focusAfter"); // the control with the focus afterwards, when it matters
         const QList<int> esc{Qt::Key_Escape}, ret{Qt::Key_Return}, ret2{Qt::Key_Return, Qt::Key_Return};
         const QStringList none;
         const QString noItems =
@@ -217,64 +218,71 @@ private slots:
         const QString shortCode = QStringLiteral(
             "Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.");
         QTest::newRow("password: Escape is Esci") << "frmPassword"
-                                                  << "txtPassword" << esc << "" << none << true;
+                                                  << "txtPassword" << esc << "" << none << true << "";
         QTest::newRow("password: Return on Cambia Password")
             << "frmPassword"
-            << "btnCambiaPassword" << ret << "frmCambiaPassword" << none << false;
+            << "btnCambiaPassword" << ret << "frmCambiaPassword" << none << false << "";
         QTest::newRow("change password: Escape is Chiudi")
             << "frmCambiaPassword"
-            << "txtPasswordOld" << esc << "frmPassword" << none << false;
+            << "txtPasswordOld" << esc << "frmPassword" << none << false << "";
         QTest::newRow("change password: Return on Chiudi")
             << "frmCambiaPassword"
-            << "cmdEsci" << ret << "frmPassword" << none << false;
+            << "cmdEsci" << ret << "frmPassword" << none << false << "";
         QTest::newRow("start screen: Escape does not end the program")
             << "frmAvvio"
-            << "" << esc << "frmAvvio" << none << false;
+            << "" << esc << "frmAvvio" << none << false << "";
         QTest::newRow("record card: Escape keeps the card")
             << "frmDatabase"
-            << "txtCampo01" << esc << "frmDatabase" << none << false;
+            << "txtCampo01" << esc << "frmDatabase" << none << false << "";
         QTest::newRow("settings menu: Escape") << "frmMenuImpostazioni"
-                                               << "" << esc << "frmAvvio" << none << false;
+                                               << "" << esc << "frmAvvio" << none << false << "";
         QTest::newRow("settings menu: Return on a choice")
             << "frmMenuImpostazioni"
-            << "btnImpostaCampi" << ret << "frmImpostaCampi" << none << false;
+            << "btnImpostaCampi" << ret << "frmImpostaCampi" << none << false << "";
         QTest::newRow("start-screen settings: Escape is Annulla")
             << "frmImpostaAvvio"
-            << "txtNomeArchivio" << esc << "frmAvvio" << none << false;
+            << "txtNomeArchivio" << esc << "frmAvvio" << none << false << "";
         QTest::newRow("start-screen settings: Return on Annulla")
             << "frmImpostaAvvio"
-            << "btnAnnulla" << ret << "frmAvvio" << none << false;
+            << "btnAnnulla" << ret << "frmAvvio" << none << false << "";
         QTest::newRow("field-title settings: Escape is Annulla")
             << "frmImpostaCampi"
-            << "txtCampo01" << esc << "frmAvvio" << none << false;
-        QTest::newRow("information: Return on Chiudi") << "info"
-                                                       << "btnChiudi" << ret << "frmAvvio" << none << false;
+            << "txtCampo01" << esc << "frmAvvio" << none << false << "";
+        QTest::newRow("information: Return on Chiudi")
+            << "info"
+            << "btnChiudi" << ret << "frmAvvio" << none << false << "";
         QTest::newRow("information: Escape") << "info"
-                                             << "" << esc << "frmAvvio" << none << false;
+                                             << "" << esc << "frmAvvio" << none << false << "";
         QTest::newRow("about: Return on Chiudi") << "about"
-                                                 << "btnChiudi" << ret << "frmAvvio" << none << false;
+                                                 << "btnChiudi" << ret << "frmAvvio" << none << false << "";
         QTest::newRow("about: Escape") << "about"
-                                       << "" << esc << "frmAvvio" << none << false;
+                                       << "" << esc << "frmAvvio" << none << false << "";
         QTest::newRow("help: Return on Chiudi") << "help"
-                                                << "btnChiudi" << ret << "frmAvvio" << none << false;
+                                                << "btnChiudi" << ret << "frmAvvio" << none << false << "";
         QTest::newRow("tax code: Return twice presses Controlla")
             << "tax code"
-            << "txtCodFisc" << ret2 << "frmAvvio,frmCodFisc" << QStringList{shortCode} << false;
-        QTest::newRow("tax code: Escape is Chiudi") << "tax code"
-                                                    << "txtCodFisc" << esc << "frmAvvio" << none << false;
+            << "txtCodFisc" << ret2 << "frmAvvio,frmCodFisc" << QStringList{shortCode} << false << "";
+        QTest::newRow("tax code: Escape is Chiudi")
+            << "tax code"
+            << "txtCodFisc" << esc << "frmAvvio" << none << false << "";
         QTest::newRow("search: Return on Cerca shows the list")
             << "search"
-            << "btnCerca" << ret << "frmAvvio,frmTrovaDatabase" << none << false;
+            << "btnCerca" << ret << "frmAvvio,frmTrovaDatabase" << none << false << "txtTrova";
+        QTest::newRow("search: Escape on the list is its Chiudi")
+            << "search"
+            << "btnCerca" << QList<int>{Qt::Key_Return, Qt::Key_Escape} << "frmAvvio" << none << false << "";
+        QTest::newRow("help: Escape") << "help"
+                                      << "" << esc << "frmAvvio" << none << false << "";
         QTest::newRow("search: Escape on the criteria") << "search"
-                                                        << "" << esc << "frmAvvio" << none << false;
+                                                        << "" << esc << "frmAvvio" << none << false << "";
         QTest::newRow("flagged: Return twice presses Trova")
             << "flagged"
-            << "txtTrova" << ret2 << "frmAvvio,frmSegnalati" << QStringList{noItems} << false;
+            << "txtTrova" << ret2 << "frmAvvio,frmSegnalati" << QStringList{noItems} << false << "";
         QTest::newRow("flagged: Return once only moves to Trova")
             << "flagged"
-            << "txtTrova" << ret << "frmAvvio,frmSegnalati" << none << false;
+            << "txtTrova" << ret << "frmAvvio,frmSegnalati" << none << false << "btnTrova";
         QTest::newRow("flagged: Escape is Chiudi") << "flagged"
-                                                   << "txtTrova" << esc << "frmAvvio" << none << false;
+                                                   << "txtTrova" << esc << "frmAvvio" << none << false << "";
     }
     void keys()
     {
@@ -284,6 +292,7 @@ private slots:
         QFETCH(QString, visibleAfter);
         QFETCH(QStringList, messages);
         QFETCH(bool, ends);
+        QFETCH(QString, focusAfter);
         TForm* w = open(window);
         QApplication::setActiveWindow(w);
         if (!focus.isEmpty()) {
@@ -300,12 +309,8 @@ private slots:
         if (!ends)
             QCOMPARE(visibleWindows(), visibleAfter);
         QCOMPARE(m_messages->texts(), messages);
-        if (window == QLatin1String("search") && keys == QList<int>{Qt::Key_Return}) {
-            // On the list the window's way out is the list's Chiudi.
-            QVERIFY(control(w, "lstRecords")->isVisible());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            QVERIFY(!w->isVisible());
-        }
+        if (!focusAfter.isEmpty())
+            QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
     }
 
     // No button of any window is a default button: none is drawn as one, and Return elsewhere
