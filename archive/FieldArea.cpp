@@ -64,21 +64,17 @@ FieldArea buildFieldArea(QWidget* parent, FieldAreaUse use)
     area.imgFoto->setFixedSize(kPhotoSize);
     frameLayout->addWidget(area.imgFoto);
 
-    area.imgBianco = Ui::picture(area.widget, QStringLiteral("imgBianco"), Artwork::white(kPhotoSize));
+    area.imgBianco = Ui::picture(area.widget, QStringLiteral("imgBianco"), Artwork::defaultPhoto());
     area.imgBianco->setFixedSize(kPhotoSize);
     area.imgBianco->hide();
 
-    area.imgFoto->setPicture(use == FieldAreaUse::TitleSettings ? Artwork::samplePhoto(kPhotoSize)
-                                                                : area.imgBianco->pixmap());
+    area.imgFoto->setPicture(area.imgBianco->pixmap());
 
     auto* commands = new QHBoxLayout;
     commands->setSpacing(6);
-    area.btnSfoglia = Ui::button(area.widget, QStringLiteral("btnSfoglia"), QStringLiteral("Carica foto"),
-                                 {.minimumSize = {0, 32},
-                                  .family = QStringLiteral("Arial"),
-                                  .pointSize = 10,
-                                  .bold = true,
-                                  .autoDefault = true});
+    area.btnSfoglia = Ui::button(
+        area.widget, QStringLiteral("btnSfoglia"), QStringLiteral("Carica foto"),
+        {.minimumSize = {0, 32}, .family = QStringLiteral("Arial"), .pointSize = 10, .bold = true});
     area.btnCancFoto = new PictureCommand(Artwork::icon(Artwork::Icon::Eraser, 32), area.widget,
                                           QStringLiteral("btnCancFoto"));
     area.btnZoom =

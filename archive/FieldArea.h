@@ -16,7 +16,7 @@ class PictureCommand;
 // field-title window shows the very same area, so a title looks there exactly as on the card.
 enum class FieldAreaUse {
     Card,         // boxes limited to their field's width, working photo commands
-    TitleSettings // boxes without a maximum length, sample photo, photo commands disabled
+    TitleSettings // boxes without a maximum length, photo commands disabled
 };
 
 // One row of the user fields: the width is the stored field's width (the card's maximum length).
@@ -33,7 +33,7 @@ struct FieldArea
     QWidget* widget = nullptr;     // the whole area, to be placed by the window
     QFrame* photoFrame = nullptr;  // frame around imgFoto
     PictureBox* imgFoto = nullptr; // the picture shown, scaled to the frame
-    QLabel* imgBianco = nullptr;   // hidden: holds the default picture (230 x 307 white)
+    QLabel* imgBianco = nullptr;   // hidden: holds the default picture (Artwork::defaultPhoto)
     QPushButton* btnSfoglia = nullptr;
     PictureCommand* btnCancFoto = nullptr;
     PictureCommand* btnZoom = nullptr;

@@ -27,6 +27,7 @@ TfrmDatabase::TfrmDatabase(QWidget* owner) : TForm(owner)
     setObjectName(QStringLiteral("frmDatabase"));
     setWindowTitle(QStringLiteral(" Faldoria - Gestione Database"));
     setPlacement(Placement::Maximised);
+    setEscapeCancels(false); // leaving drops the unsaved card without asking
     FormCreate();
 }
 

@@ -129,7 +129,7 @@ void TfrmDatabase::buildCommandRow()
         {"cmdDuplica", "Duplica", Artwork::Icon::Duplicate, &TfrmDatabase::cmdDuplicaClick},
         {"cmdSalva", "Salva", Artwork::Icon::Save, &TfrmDatabase::cmdSalvaClick},
         {"cmdTrova", "Trova", Artwork::Icon::Search, &TfrmDatabase::cmdTrovaClick},
-        {"cmdFile", "Allegati", Artwork::Icon::Attach, &TfrmDatabase::cmdFileClick},
+        {"cmdFile", "Allega file", Artwork::Icon::Attach, &TfrmDatabase::cmdFileClick},
         {"cmdCartella", "Cartella", Artwork::Icon::Folder, &TfrmDatabase::cmdCartellaClick},
         {"cmdAnteprima", "Anteprima", Artwork::Icon::Preview, &TfrmDatabase::cmdAnteprimaClick},
         {"cmdStampa", "Stampa", Artwork::Icon::Print, &TfrmDatabase::cmdStampaClick},

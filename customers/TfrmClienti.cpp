@@ -16,6 +16,7 @@ TfrmClienti::TfrmClienti(QWidget* owner) : TForm(owner)
     setObjectName(QStringLiteral("frmClienti"));
     setWindowTitle(QStringLiteral(" Faldoria - Anagrafica Clienti"));
     setPlacement(Placement::Maximised);
+    setEscapeCancels(false); // leaving drops the unsaved card without asking
     FormCreate();
 }
 

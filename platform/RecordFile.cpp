@@ -63,7 +63,8 @@ qint32 RecordFile::readBlock(qint32 index, qint32 maxRecords, QByteArray& buffer
     buffer.resize(qint64(available) * m_recordSize);
     if (available == 0)
         return 0;
-    if (!m_file.seek(qint64(index) * m_recordSize) || m_file.read(buffer.data(), buffer.size()) != buffer.size())
+    if (!m_file.seek(qint64(index) * m_recordSize) ||
+        m_file.read(buffer.data(), buffer.size()) != buffer.size())
         fail(QStringLiteral("lettura"));
     return available;
 }

@@ -18,8 +18,7 @@ QString load(const unsigned char* field, int width);
 } // namespace RecordTextCodec
 
 #pragma pack(push, 1)
-template <int Width>
-struct RecordText
+template <int Width> struct RecordText
 {
     static constexpr int width = Width;
     unsigned char bytes[Width + 1];
@@ -67,14 +66,12 @@ private:
 };
 
 // Writes record to rec (a plain struct) / reads it back.
-template <class Record>
-void readRecord(RecordFile& file, qint32 index, Record& rec)
+template <class Record> void readRecord(RecordFile& file, qint32 index, Record& rec)
 {
     static_assert(std::is_trivially_copyable_v<Record>);
     file.read(index, &rec);
 }
-template <class Record>
-void writeRecord(RecordFile& file, qint32 index, const Record& rec)
+template <class Record> void writeRecord(RecordFile& file, qint32 index, const Record& rec)
 {
     static_assert(std::is_trivially_copyable_v<Record>);
     file.write(index, &rec);

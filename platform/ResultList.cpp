@@ -299,7 +299,8 @@ private:
         if ((kx & 0xFF) == 0)
             return false; // equal: both ended within the key
         const std::size_t depth = chunk + keyBytes;
-        return compareBytes(line(x) + depth, length(x) - depth, line(y) + depth, length(y) - depth, m_rank) < 0;
+        return compareBytes(line(x) + depth, length(x) - depth, line(y) + depth, length(y) - depth, m_rank) <
+               0;
     }
 
     void insertionSort(std::uint32_t* order, std::uint64_t* keys, std::size_t n, std::size_t chunk) const

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QtEndian>
@@ -56,6 +57,12 @@ TextLink::TextLink(const QString& text, QWidget* parent, const QString& objectNa
     QFont f(QStringLiteral("Tahoma"), 14);
     f.setUnderline(true);
     setFont(f);
+    // A light ground of its own keeps the dark blue readable over any window background.
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0xF4, 0xF7, 0xFF));
+    setPalette(p);
+    setContentsMargins(8, 3, 8, 3);
     setPressedLook(false);
 }
 
@@ -101,11 +108,16 @@ QFrame* Ui::highlightFrame(QWidget* box, const QString& objectName, int margin)
     frame->setObjectName(objectName);
     frame->setStyleSheet(QStringLiteral("background-color: #FFD700; border-radius: 3px;"));
     frame->hide();
-    auto place = [frame, box, margin] {
-        frame->setGeometry(box->geometry().adjusted(-margin, -margin, margin, margin));
-        frame->stackUnder(box);
+    // The frame is the box's sibling: while a window is destroyed it may go first, and the box
+    // still loses the focus afterwards.
+    QPointer<QFrame> guardedFrame = frame;
+    auto place = [guardedFrame, box, margin] {
+        guardedFrame->setGeometry(box->geometry().adjusted(-margin, -margin, margin, margin));
+        guardedFrame->stackUnder(box);
     };
-    new Filter(box, [frame, place](QEvent* event) {
+    new Filter(box, [frame = guardedFrame, place](QEvent* event) {
+        if (!frame)
+            return false;
         switch (event->type()) {
         case QEvent::FocusIn:
             place();
@@ -208,6 +220,22 @@ void Ui::digitsOnly(QWidget* widget)
     });
 }
 
+namespace {
+const char* const kShowsBeginning = "faldoriaShowsBeginning";
+}
+
+void Ui::setBoxText(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
+    box->setProperty(kShowsBeginning, true);
+}
+
+bool Ui::showsBeginning(const QLineEdit* box)
+{
+    return box->property(kShowsBeginning).toBool();
+}
+
 void Ui::setTextKeepingCursor(QLineEdit* box, const QString& text)
 {
     if (box->text() == text)
@@ -239,26 +267,22 @@ void Ui::HintLine::clearOver(QWidget* widget)
 
 bool Ui::HintLine::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::MouseMove && event->type() != QEvent::Enter)
+    // Only a real move of the mouse: the pointer entering a window as it appears is no move, and
+    // must leave the strip's design text in place.
+    if (event->type() != QEvent::MouseMove)
         return false;
     auto it = m_hints.constFind(watched);
     if (it == m_hints.constEnd())
         return false;
-    if (it->isEmpty()) {
-        // A background clears the hint only while the mouse is over the background itself: a
-        // move that a command, a box or a fixed label ignores travels on to its parents, and
-        // boxes and labels neither set nor clear the hint.
-        auto* widget = static_cast<QWidget*>(watched);
-        QPoint pos = widget->mapFromGlobal(QCursor::pos());
-        if (auto* enter = dynamic_cast<QEnterEvent*>(event))
-            pos = enter->position().toPoint();
-        else if (auto* move = dynamic_cast<QMouseEvent*>(event))
-            pos = move->position().toPoint();
-        for (QWidget* child = widget->childAt(pos); child && child != widget; child = child->parentWidget())
-            if (m_hints.contains(child) || qobject_cast<QLabel*>(child) ||
-                child->focusPolicy() != Qt::NoFocus)
-                return false;
-    }
+    // A move that a command ignores travels on to its parents: a background must not clear the
+    // hint that the command under the mouse has just shown, and boxes and fixed labels neither
+    // set nor clear the hint.
+    auto* widget = static_cast<QWidget*>(watched);
+    const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+    for (QWidget* child = widget->childAt(pos); child && child != widget; child = child->parentWidget())
+        if (m_hints.contains(child) ||
+            (it->isEmpty() && (qobject_cast<QLabel*>(child) || child->focusPolicy() != Qt::NoFocus)))
+            return false;
     m_status->setText(*it);
     return false;
 }
@@ -333,7 +357,7 @@ QPushButton* Ui::button(QWidget* parent, const QString& name, const QString& cap
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     applyLook(b, look);
-    b->setAutoDefault(look.autoDefault);
+    b->setAutoDefault(false); // Return on the focused button presses it, in every window (TForm)
     if (look.handCursor)
         b->setCursor(Qt::PointingHandCursor);
     return b;

@@ -42,7 +42,8 @@ public:
                             const QString& objectName = {});
 };
 
-// A text link: dark blue at rest, orange while the mouse button is held on it or its picture.
+// A text link: dark blue at rest, orange while the mouse button is held on it or its picture, on
+// a light ground of its own.
 class TextLink : public ClickableLabel
 {
     Q_OBJECT
@@ -65,7 +66,6 @@ struct Look
     Qt::Alignment alignment{}; // labels and pictures
     bool wordWrap = false;     // labels
     bool handCursor = false;   // buttons
-    bool autoDefault = false;  // buttons: Return on the focused button presses it
 };
 
 // A push button with its objectName and caption.
@@ -107,6 +107,10 @@ void onBoxEvents(QWidget* box, BoxHandlers handlers);
 void digitsOnly(QWidget* widget);
 // Key-release normalisation that keeps the cursor where it was.
 void normaliseOnKeyRelease(QLineEdit* box, std::function<QString(const QString&)> normalise);
+// Writes a box's text from the program: a text longer than the box shows its beginning, also
+// when the window is shown afterwards with the focus in the box (TForm).
+void setBoxText(QLineEdit* box, const QString& text);
+bool showsBeginning(const QLineEdit* box);
 // Sets a box's text, keeping the cursor position when the text changes only in case.
 void setTextKeepingCursor(QLineEdit* box, const QString& text);
 

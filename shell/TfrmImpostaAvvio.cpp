@@ -114,6 +114,7 @@ void TfrmImpostaAvvio::buildWindow()
                            QStringLiteral("Pronto per salvare le impostazioni..."));
 
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(SettingsLook::commandSpacing);
     buttons->addWidget(btnSfoglia);
     buttons->addStretch();
     buttons->addWidget(btnAnnulla);
@@ -197,8 +198,8 @@ void TfrmImpostaAvvio::FormShow()
     // picture is not reloaded and the focus stays where it was.
     {
         TIniFile ini(Platform::programFile(kIniFile));
-        txtNomeArchivio->setText(ini.ReadString(kSection, kNameKey));
-        txtSottotitolo->setText(ini.ReadString(kSection, kSubtitleKey));
+        Ui::setBoxText(txtNomeArchivio, ini.ReadString(kSection, kNameKey));
+        Ui::setBoxText(txtSottotitolo, ini.ReadString(kSection, kSubtitleKey));
         ini.release();
     }
     pictureStep([this] {

@@ -109,6 +109,7 @@ void TfrmImpostaCampi::buildWindow()
                            QStringLiteral("Pronto per salvare le impostazioni..."));
 
     auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(SettingsLook::commandSpacing);
     bottom->addLayout(instructions, 1);
     bottom->addSpacing(30);
     bottom->addWidget(btnAnnulla, 0, Qt::AlignBottom);
@@ -151,7 +152,7 @@ void TfrmImpostaCampi::FormShow()
     for (int i = 0; i < 14; ++i)
         m_campi.titCampo[i]->setText(ini.ReadString(kReadSection, titleKey(i + 1)));
     for (int i = 0; i < 14; ++i)
-        m_campi.txtCampo[i]->setText(ini.ReadString(kReadSection, titleKey(i + 1)));
+        Ui::setBoxText(m_campi.txtCampo[i], ini.ReadString(kReadSection, titleKey(i + 1)));
     ini.release(); // an error here ends the showing before the focus moves
     m_campi.txtCampo[0]->setFocus();
 }

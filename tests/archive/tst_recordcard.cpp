@@ -1,6 +1,7 @@
 // The record card driven through its controls: navigation, save, duplicate, boxes and photo.
 #include "archive/ArchiveFile.h"
 #include "archive/TfrmDatabase.h"
+#include "platform/Artwork.h"
 #include "platform/FileDialog.h"
 #include "platform/Messages.h"
 #include "platform/TMisc.h"
@@ -65,8 +66,7 @@ QImage picture()
 }
 bool showsDefaultPicture()
 {
-    const QImage img = picture();
-    return img.size() == QSize(230, 307) && img.pixelColor(100, 100) == QColor(Qt::white);
+    return picture() == Artwork::defaultPhoto().toImage();
 }
 
 void click(const char* name)
