@@ -81,10 +81,10 @@ CardPrintWindow::CardPrintWindow(QWidget* owner, const Texts& texts) : TForm(own
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    QPushButton* btnAnnulla = Ui::button(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"),
-                                         {.minimumSize = {110, 30}, .autoDefault = true});
+    QPushButton* btnAnnulla =
+        Ui::button(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), {.minimumSize = {110, 30}});
     QPushButton* btnStampa = Ui::button(this, QStringLiteral("btnStampa"), QString::fromUtf8(texts.action),
-                                        {.minimumSize = {150, 30}, .autoDefault = true});
+                                        {.minimumSize = {150, 30}});
     buttons->addWidget(btnAnnulla);
     buttons->addWidget(btnStampa);
     layout->addLayout(buttons);

@@ -130,11 +130,10 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : TForm(owner)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    QPushButton* btnApplica =
-        Ui::button(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"),
-                   {.minimumSize = {150, 30}, .autoDefault = true});
-    QPushButton* btnAnnulla = Ui::button(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"),
-                                         {.minimumSize = {110, 30}, .autoDefault = true});
+    QPushButton* btnApplica = Ui::button(this, QStringLiteral("btnApplica"),
+                                         QStringLiteral("Applica e chiudi"), {.minimumSize = {150, 30}});
+    QPushButton* btnAnnulla =
+        Ui::button(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), {.minimumSize = {110, 30}});
     buttons->addWidget(btnApplica);
     buttons->addWidget(btnAnnulla);
     layout->addLayout(buttons);

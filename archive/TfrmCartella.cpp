@@ -66,9 +66,8 @@ TfrmCartella::TfrmCartella(QWidget* owner) : TForm(owner)
     action->addStretch();
     action->addWidget(
         Ui::picture(this, QStringLiteral("icoCartella"), Artwork::icon(Artwork::Icon::Folder, 56)));
-    QPushButton* btnApriCartella =
-        Ui::button(this, QStringLiteral("btnApriCartella"), QStringLiteral("Apri cartella"),
-                   {.minimumSize = {160, 32}, .autoDefault = true});
+    QPushButton* btnApriCartella = Ui::button(this, QStringLiteral("btnApriCartella"),
+                                              QStringLiteral("Apri cartella"), {.minimumSize = {160, 32}});
     action->addWidget(btnApriCartella);
     action->addStretch();
     layout->addLayout(action);
@@ -82,8 +81,8 @@ TfrmCartella::TfrmCartella(QWidget* owner) : TForm(owner)
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    QPushButton* btnChiudi = Ui::button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"),
-                                        {.minimumSize = {110, 30}, .autoDefault = true});
+    QPushButton* btnChiudi =
+        Ui::button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), {.minimumSize = {110, 30}});
     bottom->addWidget(btnChiudi);
     layout->addLayout(bottom);
 
