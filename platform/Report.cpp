@@ -1,7 +1,9 @@
 #include "platform/Report.h"
 
 #include "platform/Guard.h"
+#include "platform/SafeFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -430,7 +432,11 @@ void Report::Template::showPreview(QWidget* parent) const
 
 void Report::Template::exportPdf(const QString& path, const PdfInfo& info) const
 {
-    QPdfWriter writer(path);
+    // Made in memory, then written through the one checked writer: a failure keeps the old file.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setTitle(info.title);
     writer.setCreator(info.creator);
     if (!info.subject.isEmpty() || !info.author.isEmpty())
@@ -445,6 +451,7 @@ void Report::Template::exportPdf(const QString& path, const PdfInfo& info) const
         throw RuntimeError(
             QStringLiteral("Impossibile scrivere il file \"%1\".").arg(QDir::toNativeSeparators(path)));
     }
+    SafeFile::write(path, bytes);
 }
 
 bool ReportDialogs::print(QPrinter& printer, QWidget* parent)
