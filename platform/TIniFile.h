@@ -2,14 +2,20 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 // The in-memory INI object behind Rivavoza.ini and unins000.dll.
 //
-// Creation loads the whole file (a byte-order mark picks UTF-8, UTF-16 LE or UTF-16 BE, none
-// means UTF-8). Section and key names match regardless of letter case. release() writes the
-// whole file back in the encoding found at load (UTF-8 with BOM for a new file), LF line ends,
-// one empty line after each section; comments, blank lines and lines before the first section
-// are dropped. Failures throw RuntimeError with a message naming the file.
+// Creation loads the whole file (a byte-order mark picks UTF-8, UTF-16 LE or UTF-16 BE and only
+// that one mark is skipped; without one, valid UTF-8 is read as UTF-8 and anything else as
+// Windows-1252, so that an 8-bit file keeps its accents). Section and key names match regardless
+// of letter case. release() writes the whole file back in the encoding found at load (UTF-8 with
+// BOM for a new file or one without BOM), LF line ends, one empty line after each section;
+// comments, blank lines and lines before the first section are dropped. Failures throw
+// RuntimeError with a message naming the file.
+//
+// Load and release take time in proportion to the file's size: the text is kept once, names
+// and values are pieces of it, and sections are found through a table of their case-folded names.
 class TIniFile
 {
 public:
@@ -29,23 +35,37 @@ public:
     const QString& fileName() const { return m_path; }
 
 private:
+    struct Span // a piece of m_text
+    {
+        qsizetype pos = 0;
+        qsizetype len = 0;
+    };
     struct Entry
     {
-        QString key;
-        QString value;
-        bool bare = false; // a line without "=": kept as written, never matched as a key
+        Span key;
+        Span value;
+        qsizetype next = -1; // the section's next entry
+        bool bare = false;   // a line without "=": kept as written, never matched as a key
     };
     struct Section
     {
-        QString name;
-        QList<Entry> entries;
+        Span name;
+        qsizetype first = -1; // entries, in file order
+        qsizetype last = -1;
     };
 
-    Section* findSection(const QString& name);
-    const Section* findSection(const QString& name) const;
-    void parse(const QString& text);
+    QStringView view(Span s) const { return QStringView(m_text).mid(s.pos, s.len); }
+    Span keep(const QString& text);
+    void parse(qsizetype end);
+    void addEntry(Section& section, const Entry& entry);
+    qsizetype findSection(QStringView name) const;
+    qsizetype addSection(Span name);
+    void growIndex();
 
     QString m_path;
     Encoding m_encoding = Encoding::Utf8;
+    QString m_text; // the file's text, then the names and values written since
     QList<Section> m_sections;
+    QList<Entry> m_entries;
+    QList<qsizetype> m_index; // open addressing on the case-folded section name; -1 is free
 };
