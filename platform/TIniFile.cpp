@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringConverter>
+#include <limits>
 
 namespace {
 
@@ -32,8 +33,13 @@ size_t foldedHash(QStringView name)
             c = QChar::surrogateToUcs4(char16_t(c), name[++i].unicode());
         h = (h ^ QChar::toCaseFolded(c)) * 1099511628211ULL;
     }
-    return h ^ (h >> 29);
+    h ^= h >> 33; // spread every bit into the low ones the table uses
+    h *= 0xFF51AFD7ED558CCDULL;
+    return h ^ (h >> 33);
 }
+
+// Positions are 32-bit: a larger text is refused.
+constexpr qint64 kMaxChars = std::numeric_limits<qint32>::max();
 
 bool blank(QChar c)
 {
@@ -52,11 +58,15 @@ TIniFile::TIniFile(const QString& path) : m_path(path)
         if (!SafeFile::openForReading(file, &reason))
             throw RuntimeError(QStringLiteral("Impossibile aprire il file \"%1\". %2")
                                    .arg(QDir::toNativeSeparators(path), reason));
+        if (file.size() > kMaxChars)
+            tooLarge();
         const QByteArray bytes = file.readAll();
-        const QByteArrayView all(bytes);
         if (file.error() != QFileDevice::NoError)
             throw RuntimeError(QStringLiteral("Impossibile aprire il file \"%1\". %2")
                                    .arg(QDir::toNativeSeparators(path), file.errorString()));
+        if (bytes.size() > kMaxChars)
+            tooLarge();
+        const QByteArrayView all(bytes);
         if (all.startsWith("\xEF\xBB\xBF")) {
             m_text = decodeWith(QStringConverter::Utf8, all.sliced(3));
         } else if (all.startsWith("\xFF\xFE")) {
@@ -72,19 +82,28 @@ TIniFile::TIniFile(const QString& path) : m_path(path)
                 m_text = Cp1252::decode(bytes);
         }
     }
-    parse(m_text.size());
+    parse();
+    m_sections.squeeze();
+    m_entries.squeeze();
 }
 
-void TIniFile::parse(const qsizetype n)
+void TIniFile::tooLarge() const
+{
+    throw RuntimeError(QStringLiteral("Impossibile aprire il file \"%1\". Il file è troppo grande.")
+                           .arg(QDir::toNativeSeparators(m_path)));
+}
+
+void TIniFile::parse()
 {
     const QChar* t = m_text.constData();
+    const qint32 n = qint32(m_text.size());
     Section* current = nullptr;
-    qsizetype start = 0;
+    qint32 start = 0;
     while (start <= n) {
-        qsizetype end = start;
+        qint32 end = start;
         while (end < n && t[end] != QLatin1Char('\r') && t[end] != QLatin1Char('\n'))
             ++end;
-        qsizetype b = start, e = end;
+        qint32 b = start, e = end;
         while (b < e && blank(t[b]))
             ++b;
         while (e > b && blank(t[e - 1]))
@@ -96,13 +115,13 @@ void TIniFile::parse(const qsizetype n)
         if (b == e || t[b] == QLatin1Char(';'))
             continue;
         if (t[b] == QLatin1Char('[') && t[e - 1] == QLatin1Char(']') && e - b >= 2) {
-            qsizetype nb = b + 1, ne = e - 1;
+            qint32 nb = b + 1, ne = e - 1;
             while (nb < ne && blank(t[nb]))
                 ++nb;
             while (ne > nb && blank(t[ne - 1]))
                 --ne;
             const Span name{nb, ne - nb};
-            qsizetype index = findSection(view(name));
+            qint32 index = findSection(view(name));
             if (index < 0)
                 index = addSection(name);
             current = &m_sections[index];
@@ -111,14 +130,14 @@ void TIniFile::parse(const qsizetype n)
         if (!current)
             continue;
         Entry entry;
-        qsizetype eq = b;
+        qint32 eq = b;
         while (eq < e && t[eq] != QLatin1Char('='))
             ++eq;
         if (eq == e) {
             entry.key = {b, e - b};
             entry.bare = true;
         } else {
-            qsizetype ke = eq, vb = eq + 1;
+            qint32 ke = eq, vb = eq + 1;
             while (ke > b && blank(t[ke - 1]))
                 --ke;
             while (vb < e && blank(t[vb]))
@@ -132,7 +151,7 @@ void TIniFile::parse(const qsizetype n)
 
 void TIniFile::addEntry(Section& section, const Entry& entry)
 {
-    const qsizetype index = m_entries.size();
+    const qint32 index = qint32(m_entries.size());
     m_entries.append(entry);
     if (section.last < 0)
         section.first = index;
@@ -143,18 +162,20 @@ void TIniFile::addEntry(Section& section, const Entry& entry)
 
 TIniFile::Span TIniFile::keep(const QString& text)
 {
-    const Span span{m_text.size(), text.size()};
+    if (m_text.size() + text.size() > kMaxChars)
+        tooLarge();
+    const Span span{qint32(m_text.size()), qint32(text.size())};
     m_text += text;
     return span;
 }
 
-qsizetype TIniFile::findSection(QStringView name) const
+qint32 TIniFile::findSection(QStringView name) const
 {
     if (m_index.isEmpty())
         return -1;
     const size_t mask = size_t(m_index.size()) - 1;
     for (size_t slot = foldedHash(name) & mask;; slot = (slot + 1) & mask) {
-        const qsizetype index = m_index[qsizetype(slot)];
+        const qint32 index = m_index[qsizetype(slot)];
         if (index < 0)
             return -1;
         if (view(m_sections[index].name).compare(name, Qt::CaseInsensitive) == 0)
@@ -162,30 +183,30 @@ qsizetype TIniFile::findSection(QStringView name) const
     }
 }
 
-qsizetype TIniFile::addSection(Span name)
+qint32 TIniFile::addSection(Span name)
 {
-    const qsizetype index = m_sections.size();
+    const qint32 index = qint32(m_sections.size());
     m_sections.append({name, -1, -1});
-    if (2 * m_sections.size() > m_index.size())
+    if (2 * m_sections.size() > m_index.size()) {
         growIndex(); // also places the new section
-    else
-        for (size_t mask = size_t(m_index.size()) - 1, slot = foldedHash(view(name)) & mask;;
-             slot = (slot + 1) & mask)
-            if (m_index[qsizetype(slot)] < 0) {
-                m_index[qsizetype(slot)] = index;
-                break;
-            }
+    } else {
+        const size_t mask = size_t(m_index.size()) - 1;
+        size_t slot = foldedHash(view(name)) & mask;
+        while (m_index[qsizetype(slot)] >= 0)
+            slot = (slot + 1) & mask;
+        m_index[qsizetype(slot)] = index;
+    }
     return index;
 }
 
 void TIniFile::growIndex()
 {
     qsizetype tableSize = 16;
-    while (tableSize < 4 * m_sections.size())
+    while (tableSize < 2 * m_sections.size())
         tableSize *= 2; // a power of two, at most half full
     m_index.fill(-1, tableSize);
     const size_t mask = size_t(m_index.size()) - 1;
-    for (qsizetype i = 0; i < m_sections.size(); ++i) {
+    for (qint32 i = 0; i < qint32(m_sections.size()); ++i) {
         size_t slot = foldedHash(view(m_sections[i].name)) & mask;
         while (m_index[qsizetype(slot)] >= 0)
             slot = (slot + 1) & mask;
@@ -195,10 +216,10 @@ void TIniFile::growIndex()
 
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const
 {
-    const qsizetype s = findSection(section);
+    const qint32 s = findSection(section);
     if (s < 0)
         return def;
-    for (qsizetype i = m_sections[s].first; i >= 0; i = m_entries[i].next) {
+    for (qint32 i = m_sections[s].first; i >= 0; i = m_entries[i].next) {
         const Entry& e = m_entries[i];
         if (!e.bare && view(e.key).compare(key, Qt::CaseInsensitive) == 0)
             return view(e.value).toString();
@@ -210,10 +231,10 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
 {
     QString clean = value;
     clean.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    qsizetype s = findSection(section);
+    qint32 s = findSection(section);
     if (s < 0)
         s = addSection(keep(section));
-    for (qsizetype i = m_sections[s].first; i >= 0; i = m_entries[i].next) {
+    for (qint32 i = m_sections[s].first; i >= 0; i = m_entries[i].next) {
         Entry& e = m_entries[i];
         if (!e.bare && view(e.key).compare(key, Qt::CaseInsensitive) == 0) {
             e.key = keep(key);
@@ -235,7 +256,7 @@ QByteArray TIniFile::serialize() const
         text += QLatin1Char('[');
         text += view(s.name);
         text += QLatin1String("]\n");
-        for (qsizetype i = s.first; i >= 0; i = m_entries[i].next) {
+        for (qint32 i = s.first; i >= 0; i = m_entries[i].next) {
             const Entry& e = m_entries[i];
             text += view(e.key);
             if (!e.bare) {

@@ -35,37 +35,40 @@ public:
     const QString& fileName() const { return m_path; }
 
 private:
+    // Positions and counts are 32-bit (a file of more than 2^31 characters is refused), so a
+    // loaded object holds a few times the file's size, however short its lines.
     struct Span // a piece of m_text
     {
-        qsizetype pos = 0;
-        qsizetype len = 0;
+        qint32 pos = 0;
+        qint32 len = 0;
     };
     struct Entry
     {
         Span key;
         Span value;
-        qsizetype next = -1; // the section's next entry
-        bool bare = false;   // a line without "=": kept as written, never matched as a key
+        qint32 next = -1;  // the section's next entry
+        bool bare = false; // a line without "=": kept as written, never matched as a key
     };
     struct Section
     {
         Span name;
-        qsizetype first = -1; // entries, in file order
-        qsizetype last = -1;
+        qint32 first = -1; // entries, in file order
+        qint32 last = -1;
     };
 
     QStringView view(Span s) const { return QStringView(m_text).mid(s.pos, s.len); }
     Span keep(const QString& text);
-    void parse(qsizetype end);
+    void parse();
     void addEntry(Section& section, const Entry& entry);
-    qsizetype findSection(QStringView name) const;
-    qsizetype addSection(Span name);
+    qint32 findSection(QStringView name) const;
+    qint32 addSection(Span name);
     void growIndex();
+    [[noreturn]] void tooLarge() const;
 
     QString m_path;
     Encoding m_encoding = Encoding::Utf8;
     QString m_text; // the file's text, then the names and values written since
     QList<Section> m_sections;
     QList<Entry> m_entries;
-    QList<qsizetype> m_index; // open addressing on the case-folded section name; -1 is free
+    QList<qint32> m_index; // open addressing on the case-folded section name; -1 is free
 };
