@@ -97,7 +97,7 @@ bool runWriter(Writer writer, const QString& path, QString* message)
     case Writer::Photo:
     case Writer::Logo: {
         PictureBox box;
-        QImage image(320, 240, QImage::Format_RGB32);
+        QImage image(40, 30, QImage::Format_RGB32); // under 16 KB, as small photos are
         image.fill(Qt::red);
         box.setPicture(QPixmap::fromImage(image));
         return box.saveToFile(path);
