@@ -87,9 +87,7 @@ bool SafeFile::openForReading(QFile& file, QString* reason)
             *reason = errno == EISDIR ? QStringLiteral("È una cartella.") : systemError(errno);
         return false;
     }
-    struct stat st
-    {
-    };
+    struct stat st = {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         if (reason)
             *reason = S_ISDIR(st.st_mode) ? QStringLiteral("È una cartella.")
