@@ -22,8 +22,8 @@ QString decodeWith(QStringConverter::Encoding enc, QByteArrayView bytes, bool* v
     return text;
 }
 
-// The hash of a name as letter case does not matter to it: the same folding as
-// QString::compare(..., Qt::CaseInsensitive), one code point at a time.
+// A hash blind to letter case: each code point folded as QString::compare(..., Qt::CaseInsensitive)
+// folds it, so names that compare equal hash alike.
 size_t foldedHash(QStringView name)
 {
     size_t h = 1469598103934665603ULL;
