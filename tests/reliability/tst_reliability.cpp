@@ -355,6 +355,8 @@ private slots:
         }
         for (int i = 0; i < 80000; i += 1000) // the same sections again, in upper case
             in += "[S" + QByteArray::number(i) + "]\nK" + QByteArray::number(i) + "=again\n";
+        in += QStringLiteral("[Città]\nk=x\n").toUtf8();
+        out += QStringLiteral("[Città]\nk=x\n\n").toUtf8();
         QVERIFY(in.size() > 1000000);
         QVERIFY(writeAll(path, in));
 
@@ -363,6 +365,7 @@ private slots:
             QCOMPARE(ini.ReadString(QStringLiteral("S%1").arg(i), QStringLiteral("K")), QString::number(i));
         QCOMPARE(ini.ReadString(QStringLiteral("s5000"), QStringLiteral("k5000")), QStringLiteral("again"));
         QCOMPARE(ini.ReadString(QStringLiteral("s80000"), QStringLiteral("k")), QString());
+        QCOMPARE(ini.ReadString(QStringLiteral("CITTÀ"), QStringLiteral("K")), QStringLiteral("x"));
         ini.release();
         QCOMPARE(readAll(path), out);
     }
