@@ -2,6 +2,7 @@
 
 #include "platform/Artwork.h"
 #include "platform/Guard.h"
+#include "platform/SafeFile.h"
 
 #include <QBuffer>
 #include <QCursor>
@@ -17,7 +18,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QtEndian>
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
@@ -427,13 +427,18 @@ void PictureBox::setPicture(const QPixmap& picture)
 
 namespace {
 
+// Far above any real photo or logo: a larger file, or a picture that would need more memory, is
+// not a picture the program can show (and reading it would freeze the window).
+constexpr qint64 kMaxPictureFileBytes = qint64(256) << 20;
+constexpr int kMaxPictureMegabytes = 512;
+
 // A bitmap whose pixel data is cut short: Qt's reader fills the missing rows instead of failing,
-// so the file is measured against what its header promises.
-bool truncatedBitmap(const QByteArray& data)
+// so the file's size is measured against what its header promises.
+bool truncatedBitmap(QByteArrayView head, qint64 fileSize)
 {
-    if (!data.startsWith("BM") || data.size() < 26)
+    if (!head.startsWith("BM") || head.size() < 26)
         return false; // not a bitmap, or too short for the reader to accept anyway
-    const auto* d = reinterpret_cast<const uchar*>(data.constData());
+    const auto* d = reinterpret_cast<const uchar*>(head.data());
     const qint64 offBits = qFromLittleEndian<quint32>(d + 10);
     const quint32 dibSize = qFromLittleEndian<quint32>(d + 14);
     qint64 width = 0, height = 0, bpp = 0;
@@ -443,7 +448,7 @@ bool truncatedBitmap(const QByteArray& data)
         height = qFromLittleEndian<qint16>(d + 20);
         bpp = qFromLittleEndian<quint16>(d + 24);
     } else {
-        if (data.size() < 38)
+        if (head.size() < 38)
             return false;
         width = qFromLittleEndian<qint32>(d + 18);
         height = qFromLittleEndian<qint32>(d + 22);
@@ -452,9 +457,13 @@ bool truncatedBitmap(const QByteArray& data)
         imageSize = qFromLittleEndian<quint32>(d + 34);
     }
     if (compression != 0 && compression != 3 && compression != 6) // run-length or embedded data
-        return imageSize != 0 && data.size() < offBits + imageSize;
+        return imageSize != 0 && fileSize < offBits + imageSize;
+    if (fileSize < offBits)
+        return true;
+    // A crafted header may promise more rows than any file can hold: compare by division, so
+    // that rows x stride is never computed.
     const qint64 stride = ((qAbs(width) * bpp + 31) / 32) * 4;
-    return data.size() < offBits + stride * qAbs(height);
+    return stride != 0 && qAbs(height) > (fileSize - offBits) / stride;
 }
 
 } // namespace
@@ -462,16 +471,13 @@ bool truncatedBitmap(const QByteArray& data)
 bool PictureBox::loadFromFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!SafeFile::openForReading(file) || file.size() > kMaxPictureFileBytes)
         return false;
-    QByteArray data = file.readAll();
-    file.close();
-    if (truncatedBitmap(data))
+    if (truncatedBitmap(file.peek(64), file.size()))
         return false;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(kMaxPictureMegabytes);
     const QImage image = reader.read();
     if (image.isNull())
         return false;
@@ -483,13 +489,13 @@ bool PictureBox::saveToFile(const QString& path) const
 {
     if (m_picture.isNull())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-    if (!m_picture.toImage().save(&file, format.constData()))
+    if (!m_picture.toImage().save(&buffer, format.constData()))
         return false;
-    return file.commit();
+    return SafeFile::tryWrite(path, bytes);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event)

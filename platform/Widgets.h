@@ -151,8 +151,11 @@ public:
     const QPixmap& picture() const { return m_picture; }
     void setPicture(const QPixmap& picture);
     // Loads by content (a renamed or damaged file fails); false leaves the picture unchanged.
+    // Only a regular file is read (never a FIFO or device), and neither a file nor a picture
+    // far larger than any photo: those fail at once.
     bool loadFromFile(const QString& path);
-    // Encodes by the file's extension (".jpg", ".bmp"); false when encoding or writing fails.
+    // Encodes by the file's extension (".jpg", ".bmp") in memory and writes it through SafeFile;
+    // false when encoding or writing fails, and the old file then stays whole.
     bool saveToFile(const QString& path) const;
 
 signals:

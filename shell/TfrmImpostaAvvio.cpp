@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace {
 
@@ -34,6 +35,7 @@ QLineEdit* bandBox(const QString& objectName, QWidget* parent, int pointSize, bo
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(objectName);
+    box->setMaxLength(std::numeric_limits<int>::max()); // no maximum length: a long text stays whole
     box->setFont(QFont(QStringLiteral("Arial"), pointSize, bold ? QFont::Bold : QFont::Normal, italic));
     box->setAlignment(Qt::AlignCenter);
     box->setStyleSheet(

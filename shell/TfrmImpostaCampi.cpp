@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace {
 
@@ -87,6 +88,7 @@ void TfrmImpostaCampi::buildWindow()
     for (int i = 0; i < 14; ++i) {
         QLineEdit* box = m_campi.txtCampo[i];
         QLabel* label = m_campi.titCampo[i];
+        box->setMaxLength(std::numeric_limits<int>::max()); // no maximum length: a long title stays whole
         Ui::onKeyRelease(box, [box, label] { label->setText(Text::trim(box->text())); });
     }
 
