@@ -37,6 +37,8 @@ TfrmZoom::TfrmZoom(QWidget* owner) : TForm(owner)
 
     connect(m_imgFoto, &PictureBox::clicked, this, guarded(this, &TfrmZoom::imgFotoClick));
     connect(panContainer, &ClickableLabel::clicked, this, guarded(this, &TfrmZoom::panContainerClick));
+    // The click on the photo is the window's way out: Escape and the close box go the same way.
+    setCancelCommand(m_imgFoto);
     FormCreate();
 }
 

@@ -1,9 +1,14 @@
 // How the program's windows meet the desktop: the window manager's close request per kind of
 // window, Escape and Return over the windows, the program's end when no window is left, Qt's own
 // Italian texts, and the look that goes with them (default picture, status strips, links).
+#include "archive/TfrmAllegaCartella.h"
+#include "archive/TfrmAnteprimaPrev.h"
+#include "archive/TfrmCartella.h"
 #include "archive/TfrmDatabase.h"
 #include "archive/TfrmSegnalati.h"
+#include "archive/TfrmStampaDatabase.h"
 #include "archive/TfrmTrovaDatabase.h"
+#include "archive/TfrmZoom.h"
 #include "platform/Artwork.h"
 #include "platform/Messages.h"
 #include "platform/TForm.h"
@@ -75,11 +80,22 @@ double contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The secondary windows, each made fresh over the start screen as the program makes them.
+// The secondary windows, each made fresh over the window that opens it (the start screen, or the
+// record card for the card's own windows) as the program makes them.
 std::unique_ptr<TForm> makeSecondary(const QString& kind)
 {
     std::unique_ptr<TForm> w;
-    if (kind == QLatin1String("info"))
+    if (kind == QLatin1String("attachments"))
+        w = std::make_unique<TfrmAllegaCartella>(frmDatabase);
+    else if (kind == QLatin1String("folder"))
+        w = std::make_unique<TfrmCartella>(frmDatabase);
+    else if (kind == QLatin1String("zoom"))
+        w = std::make_unique<TfrmZoom>(frmDatabase);
+    else if (kind == QLatin1String("print"))
+        w = std::make_unique<TfrmStampaDatabase>(frmDatabase);
+    else if (kind == QLatin1String("preview"))
+        w = std::make_unique<TfrmAnteprimaPrev>(frmDatabase);
+    else if (kind == QLatin1String("info"))
         w = std::make_unique<TfrmInfo>(frmAvvio);
     else if (kind == QLatin1String("about"))
         w = std::make_unique<TfrmSplash>(frmAvvio);
@@ -121,8 +137,8 @@ class TestDesktop : public QObject
             w->show();
             return w;
         }
-        frmAvvio->show();
         m_secondary = makeSecondary(window);
+        m_secondary->parentWidget()->show();
         m_secondary->show();
         return m_secondary.get();
     }
@@ -186,6 +202,18 @@ private slots:
                                        << "frmAvvio" << false;
         QTest::newRow("flagged list") << "flagged"
                                       << "frmAvvio" << false;
+        QTest::newRow("customer card") << "frmClienti"
+                                       << "frmAvvio" << false;
+        QTest::newRow("attachments window") << "attachments"
+                                            << "frmDatabase" << false;
+        QTest::newRow("folder window") << "folder"
+                                       << "frmDatabase" << false;
+        QTest::newRow("photo window") << "zoom"
+                                      << "frmDatabase" << false;
+        QTest::newRow("print window") << "print"
+                                      << "frmDatabase" << false;
+        QTest::newRow("preview window") << "preview"
+                                        << "frmDatabase" << false;
     }
     void windowManagerClose()
     {
@@ -283,6 +311,36 @@ private slots:
             << "txtTrova" << ret << "frmAvvio,frmSegnalati" << none << false << "btnTrova";
         QTest::newRow("flagged: Escape is Chiudi") << "flagged"
                                                    << "txtTrova" << esc << "frmAvvio" << none << false << "";
+        QTest::newRow("customer card: Escape keeps the card")
+            << "frmClienti"
+            << "txtCliente" << esc << "frmClienti" << none << false << "";
+        QTest::newRow("attachments: Escape is Annulla")
+            << "attachments"
+            << "txtDesc01" << esc << "frmDatabase" << none << false << "";
+        QTest::newRow("attachments: Return on Annulla")
+            << "attachments"
+            << "btnAnnulla" << ret << "frmDatabase" << none << false << "";
+        QTest::newRow("attachments: Return on Applica without a mode word keeps the window")
+            << "attachments"
+            << "btnApplica" << ret << "frmAllegaCartella,frmDatabase" << none << false << "";
+        QTest::newRow("folder: Escape is Chiudi") << "folder"
+                                                  << "" << esc << "frmDatabase" << none << false << "";
+        QTest::newRow("folder: Return on Chiudi")
+            << "folder"
+            << "btnChiudi" << ret << "frmDatabase" << none << false << "";
+        QTest::newRow("photo: Escape closes it") << "zoom"
+                                                 << "" << esc << "frmDatabase" << none << false << "";
+        QTest::newRow("print: Escape is Annulla") << "print"
+                                                  << "optDue" << esc << "frmDatabase" << none << false << "";
+        QTest::newRow("print: Return on Annulla")
+            << "print"
+            << "btnAnnulla" << ret << "frmDatabase" << none << false << "";
+        QTest::newRow("preview: Escape is Annulla")
+            << "preview"
+            << "optUno" << esc << "frmDatabase" << none << false << "";
+        QTest::newRow("preview: Return on Annulla")
+            << "preview"
+            << "btnAnnulla" << ret << "frmDatabase" << none << false << "";
     }
     void keys()
     {
@@ -386,6 +444,24 @@ private slots:
             QCOMPARE(control<QLabel>(w, "imgBianco")->pixmap().toImage(), silhouette);
             w->hide();
         }
+        // The print windows fall back on it when the card's photo cannot be copied.
+        frmDatabase->show();
+        auto* cardPhoto = control<PictureBox>(frmDatabase, "imgFoto");
+        cardPhoto->setPicture(QPixmap());
+        for (const QString kind : {"print", "preview"}) {
+            TForm* w = open(kind);
+            QCOMPARE(control<PictureBox>(w, "imgBianco")->picture().toImage(), silhouette);
+            QCOMPARE(control<PictureBox>(w, "imgLogo")->picture().toImage(), silhouette);
+            m_secondary.reset();
+        }
+        // The photo window shows the card's default picture as the card does.
+        cardPhoto->setPicture(Artwork::defaultPhoto());
+        QImage zoomed;
+        TForm::setModalInterceptor(
+            [&zoomed](QDialog& d) { zoomed = control<PictureBox>(&d, "imgFoto")->picture().toImage(); });
+        QVERIFY(TForm::pressCommand(control(frmDatabase, "btnZoom")));
+        TForm::setModalInterceptor({});
+        QCOMPARE(zoomed, silhouette);
     }
 
     // A status strip keeps its design text until the mouse really moves over the window: the
