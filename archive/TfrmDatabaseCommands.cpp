@@ -1,6 +1,7 @@
 // The record card's commands that open its secondary windows.
 #include "archive/TfrmDatabase.h"
 
+#include "archive/TfrmExpDatabase.h"
 #include "archive/TfrmSegnalati.h"
 #include "archive/TfrmTrovaDatabase.h"
 
@@ -35,7 +36,10 @@ void TfrmDatabase::cmdAnteprimaClick() {}
 
 // ---- spreadsheet export ---------------------------------------------------------------------
 
-void TfrmDatabase::cmdEsportaClick() {}
+void TfrmDatabase::cmdEsportaClick()
+{
+    TForm::showModal<TfrmExpDatabase>(this);
+}
 
 // ---- customer import ------------------------------------------------------------------------
 

@@ -1,6 +1,8 @@
 // The customer card's commands that open its secondary windows.
 #include "customers/TfrmClienti.h"
 
+#include "customers/TfrmExpClienti.h"
+
 // ---- attachments ----------------------------------------------------------------------------
 
 void TfrmClienti::cmdFileClick() {}
@@ -21,4 +23,7 @@ void TfrmClienti::cmdPDFClick() {}
 
 // ---- spreadsheet export ---------------------------------------------------------------------
 
-void TfrmClienti::cmdEsportaClick() {}
+void TfrmClienti::cmdEsportaClick()
+{
+    TForm::showModal<TfrmExpClienti>(this);
+}

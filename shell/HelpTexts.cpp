@@ -10,9 +10,7 @@ QList<HelpTexts::Topic> HelpTexts::all()
     // The help document's chapters, in order. A window that gets its own help text adds its
     // topic here.
     return {
-        avvio(),
-        impostazioni(),
-        database(),
+        avvio(), impostazioni(), database(), expDatabase(), expClienti(),
     };
 }
 
