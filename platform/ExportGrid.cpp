@@ -12,7 +12,7 @@ namespace {
 // Bytes of decoded text per allocation: rows are never split across two.
 constexpr qsizetype kChunkBytes = 4 * 1024 * 1024;
 // Records per sequential read.
-constexpr qint32 kBlockRecords = 1024;
+constexpr qint32 kBlockRecords = 64;
 
 // The stored text of a field, trimmed (every byte up to the blank at both ends: in Windows-1252
 // these are exactly the characters up to the blank).
@@ -26,6 +26,23 @@ QByteArrayView fieldText(const char* record, const ExportField& field)
     while (end > begin && bytes[end - 1] <= 32)
         --end;
     return {record + field.offset + begin, end - begin};
+}
+
+// memcpy for the short texts of most fields, without a library call.
+inline void copySmall(char* dst, const char* src, qsizetype n)
+{
+    if (n >= 8 && n <= 16) {
+        std::memcpy(dst, src, 8);
+        std::memcpy(dst + n - 8, src + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(dst, src, 4);
+        std::memcpy(dst + n - 4, src + n - 4, 4);
+    } else if (n < 4) {
+        for (qsizetype i = 0; i < n; ++i)
+            dst[i] = src[i];
+    } else {
+        std::memcpy(dst, src, std::size_t(n));
+    }
 }
 
 QByteArrayView trimmed(QByteArrayView text)
@@ -49,37 +66,37 @@ ExportCells::ExportCells(const QList<ExportColumn>& columns, qsizetype rows)
         m_joined.push_back(columns[c].joined);
     }
     m_columns = int(m_fields.size());
+    for (int c = 0; c < m_columns; ++c)
+        m_rowMax += m_fields[std::size_t(c)].width + 1 + m_joined[std::size_t(c)].width;
     m_capacity = rows;
     m_rowStart.reserve(std::size_t(rows));
-    m_lengths.reserve(std::size_t(rows) * std::size_t(m_columns));
+    m_lengths.resize(std::size_t(rows) * std::size_t(m_columns));
 }
 
 void ExportCells::append(const char* record)
 {
     if (rows() >= m_capacity)
         return;
-    qsizetype rowMax = 0;
-    for (int c = 0; c < m_columns; ++c)
-        rowMax += m_fields[std::size_t(c)].width + 1 + m_joined[std::size_t(c)].width;
-    if (m_chunks.empty() || m_chunkUsed + rowMax > kChunkBytes) {
-        m_chunks.push_back(std::make_unique<char[]>(std::size_t(std::max(kChunkBytes, rowMax))));
+    if (m_chunks.empty() || m_chunkUsed + m_rowMax > kChunkBytes) {
+        m_chunks.push_back(std::unique_ptr<char[]>(new char[std::size_t(std::max(kChunkBytes, m_rowMax))]));
         m_chunkUsed = 0;
     }
     char* const start = m_chunks.back().get() + m_chunkUsed;
     char* out = start;
+    std::uint8_t* length = m_lengths.data() + rows() * m_columns;
     for (int c = 0; c < m_columns; ++c) {
         char* const cell = out;
         const QByteArrayView first = fieldText(record, m_fields[std::size_t(c)]);
-        std::memcpy(out, first.data(), std::size_t(first.size()));
+        copySmall(out, first.data(), first.size());
         out += first.size();
         if (m_joined[std::size_t(c)].offset >= 0) {
             // Each part trimmed, one blank between them; the joined text is not trimmed again.
             *out++ = ' ';
             const QByteArrayView second = fieldText(record, m_joined[std::size_t(c)]);
-            std::memcpy(out, second.data(), std::size_t(second.size()));
+            copySmall(out, second.data(), second.size());
             out += second.size();
         }
-        m_lengths.push_back(static_cast<std::uint8_t>(out - cell));
+        length[c] = static_cast<std::uint8_t>(out - cell);
     }
     m_rowStart.push_back(start);
     m_chunkUsed += out - start;

@@ -68,6 +68,7 @@ private:
     std::vector<ExportField> m_joined;
     int m_columns = 0;
     qsizetype m_capacity = 0;
+    qsizetype m_rowMax = 0; // bytes a row may take at most
     std::vector<std::unique_ptr<char[]>> m_chunks;
     qsizetype m_chunkUsed = 0;
     qsizetype m_bytes = 0;
