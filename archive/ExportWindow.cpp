@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr QSize kWindowSize(1120, 720);
+constexpr QSize kWindowSize(1120, 694);
 
 // The wait cursor for as long as it lives.
 struct WaitCursor
@@ -71,14 +71,14 @@ void ExportWindow::buildWindow()
 
     auto* panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
-    const QSize container(1090, 690);
+    const QSize container(1090, 664);
     panContainer->setGeometry(QRect(QPoint((kWindowSize.width() - container.width()) / 2,
                                            (kWindowSize.height() - container.height()) / 2),
                                     container));
 
     auto* shpSfondo = new QFrame(panContainer);
     shpSfondo->setObjectName(QStringLiteral("shpSfondo"));
-    shpSfondo->setGeometry(0, 0, container.width(), 600);
+    shpSfondo->setGeometry(0, 0, container.width(), 608);
     shpSfondo->setAttribute(Qt::WA_StyledBackground, true);
     shpSfondo->setStyleSheet(
         QStringLiteral("#shpSfondo { background: white; border: 1px solid #b8c4d6; border-radius: 6px; }"));
@@ -109,13 +109,13 @@ void ExportWindow::buildWindow()
     m_model = new ExportGridModel(m_table.columns, this);
     grdRecords = new ExportGridView(panContainer, QStringLiteral("grdRecords"));
     grdRecords->setModel(m_model);
-    grdRecords->setGeometry(12, 98, container.width() - 24, 490);
+    grdRecords->setGeometry(12, 98, container.width() - 24, 498);
     for (int c = 0; c < m_table.columns.size(); ++c)
         grdRecords->setColumnWidth(c, c == 0 ? 64 : std::max(110, m_table.columns[c].exportWidth * 3 / 5));
 
     auto* shpInfo = new QFrame(panContainer);
     shpInfo->setObjectName(QStringLiteral("shpInfo"));
-    shpInfo->setGeometry(0, 614, container.width(), 40);
+    shpInfo->setGeometry(0, 620, container.width(), 40);
     shpInfo->setAttribute(Qt::WA_StyledBackground, true);
     shpInfo->setStyleSheet(QStringLiteral("#shpInfo { background: #1f4e96; border-radius: 6px; }"));
     panInfo = Ui::label(shpInfo, QStringLiteral("panInfo"),
