@@ -83,17 +83,17 @@ void ExportWindow::buildWindow()
     shpSfondo->setStyleSheet(
         QStringLiteral("#shpSfondo { background: white; border: 1px solid #b8c4d6; border-radius: 6px; }"));
 
-    auto* imgLogo = Ui::picture(
+    Ui::picture(
         panContainer, QStringLiteral("imgLogo"),
         Artwork::heading(QStringLiteral("Esporta in Microsoft Excel"), Artwork::Icon::Excel, QSize(560, 76)),
         {.geometry = QRect(14, 10, 560, 76)});
 
-    auto* icoHand = Ui::label(panContainer, QStringLiteral("icoHand"), QStringLiteral("☞"),
-                              {.geometry = QRect(650, 18, 70, 64),
-                               .family = QStringLiteral("DejaVu Sans"),
-                               .pointSize = 40,
-                               .colour = QColor(20, 45, 100),
-                               .alignment = Qt::AlignCenter});
+    Ui::label(panContainer, QStringLiteral("icoHand"), QStringLiteral("☞"),
+              {.geometry = QRect(650, 18, 70, 64),
+               .family = QStringLiteral("DejaVu Sans"),
+               .pointSize = 40,
+               .colour = QColor(20, 45, 100),
+               .alignment = Qt::AlignCenter});
 
     auto* cmdEsporta = new PictureCommand(
         Artwork::commandPicture(QStringLiteral("Esporta archivio"), Artwork::Icon::Excel, QSize(210, 76)),
@@ -132,8 +132,7 @@ void ExportWindow::buildWindow()
     hints->add(cmdEsci, QStringLiteral("Esci da questo ambiente di lavoro."));
     for (QWidget* background :
          {static_cast<QWidget*>(this), panContainer, static_cast<QWidget*>(grdRecords),
-          grdRecords->viewport(), static_cast<QWidget*>(shpInfo), static_cast<QWidget*>(shpSfondo),
-          static_cast<QWidget*>(imgLogo), static_cast<QWidget*>(icoHand)})
+          grdRecords->viewport(), static_cast<QWidget*>(shpInfo), static_cast<QWidget*>(shpSfondo)})
         hints->clearOver(background);
 
     connect(cmdEsporta, &PictureCommand::clicked, this, guarded(this, &ExportWindow::cmdEsportaClick));

@@ -156,19 +156,6 @@ QByteArray ExportGridModel::cellBytes(int row, int column) const
     return m_cells.cell(row, column).toByteArray();
 }
 
-void ExportGridModel::appendExportCell(QByteArray& out, int row, int column) const
-{
-    if (!m_edits.isEmpty()) {
-        const auto edit = m_edits.constFind(key(row, column));
-        if (edit != m_edits.constEnd()) {
-            ExportSheet::appendEscaped(out, Cp1252::encode(Text::trim(*edit)));
-            return;
-        }
-    }
-    if (row < m_cells.rows())
-        ExportSheet::appendEscaped(out, trimmed(m_cells.cell(row, column)));
-}
-
 int ExportGridModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_rows;
@@ -245,74 +232,132 @@ void ExportGridView::commitOpenEditor()
 
 // ---- the worksheet file -------------------------------------------------------------------------
 
-void ExportSheet::appendEscaped(QByteArray& out, QByteArrayView text)
+namespace {
+
+// The export file as it is written: bytes appended at a cursor, room made in large steps.
+class SheetBuffer
 {
-    qsizetype from = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '&' && c != '<' && c != '>')
-            continue;
-        out.append(text.sliced(from, i - from));
-        out.append(c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;");
-        from = i + 1;
+public:
+    explicit SheetBuffer(qsizetype expected) { m_bytes.resize(expected); }
+
+    // Makes room for n more bytes and returns where they go.
+    char* room(qsizetype n)
+    {
+        if (m_used + n > m_bytes.size())
+            m_bytes.resize(std::max(m_used + n, m_bytes.size() + m_bytes.size() / 2));
+        return m_bytes.data() + m_used;
     }
-    out.append(text.sliced(from));
-}
+    void put(const char* text, qsizetype n)
+    {
+        copySmall(room(n), text, n);
+        m_used += n;
+    }
+    template <std::size_t N> void put(const char (&text)[N]) { put(text, qsizetype(N - 1)); }
+    // The text with & < > as entities.
+    void putEscaped(QByteArrayView text)
+    {
+        char* out = room(5 * text.size());
+        char* const start = out;
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        while (p < end) {
+            const char* plain = p;
+            while (p < end && *p != '&' && *p != '<' && *p != '>')
+                ++p;
+            copySmall(out, plain, p - plain);
+            out += p - plain;
+            if (p == end)
+                break;
+            const char* entity = *p == '&' ? "&amp;" : *p == '<' ? "&lt;" : "&gt;";
+            const std::size_t length = *p == '&' ? 5 : 4;
+            std::memcpy(out, entity, length);
+            out += length;
+            ++p;
+        }
+        m_used += out - start;
+    }
+    QByteArray take()
+    {
+        m_bytes.resize(m_used);
+        return std::move(m_bytes);
+    }
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_used = 0;
+};
+
+constexpr char kCellOpen[] = "<td style=\"text-align: left;\">";
+constexpr char kCellClose[] = "</td>";
+
+} // namespace
 
 QByteArray ExportSheet::document(const char* worksheet, const ExportGridModel& grid)
 {
-    static constexpr char kCellOpen[] = "<td style=\"text-align: left;\">";
-    static constexpr char kCellClose[] = "</td>";
     const QList<ExportColumn>& columns = grid.columns();
+    const ExportCells& cells = grid.m_cells;
+    const QHash<quint64, QString>& edits = grid.m_edits;
 
-    QByteArray out;
     qsizetype exported = 0;
     for (const ExportColumn& c : columns)
         exported += c.exportHeader ? 1 : 0;
-    out.reserve(4096 + grid.textBytes() +
-                qsizetype(grid.rowCount()) *
-                    (9 + exported * qsizetype(sizeof(kCellOpen) - 1 + sizeof(kCellClose) - 1)));
+    const qsizetype rowTags = 9 + exported * qsizetype(sizeof kCellOpen - 1 + sizeof kCellClose - 1);
+    SheetBuffer out(4096 + cells.bytes() + qsizetype(grid.rowCount()) * rowTags);
 
-    out.append("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
-               "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-               "xmlns=\"http://www.w3.org/TR/REC-html40\">");
-    out.append("<head>");
-    out.append("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
-    out.append("<!--[if gte mso 9]><xml>");
-    out.append("<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>");
-    out.append("<x:Name>");
-    appendEscaped(out, Cp1252::encode(QString::fromUtf8(worksheet)));
-    out.append("</x:Name>");
-    out.append("<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
-               "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>");
-    out.append("<x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
-               "<x:ProtectScenarios>False</x:ProtectScenarios>");
-    out.append("</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>");
-    out.append("</xml><![endif]--></head><body><table x:str>");
+    out.put("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+            "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+            "xmlns=\"http://www.w3.org/TR/REC-html40\">");
+    out.put("<head>");
+    out.put("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
+    out.put("<!--[if gte mso 9]><xml>");
+    out.put("<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>");
+    out.put("<x:Name>");
+    out.putEscaped(Cp1252::encode(QString::fromUtf8(worksheet)));
+    out.put("</x:Name>");
+    out.put("<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
+            "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>");
+    out.put("<x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
+            "<x:ProtectScenarios>False</x:ProtectScenarios>");
+    out.put("</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>");
+    out.put("</xml><![endif]--></head><body><table x:str>");
 
-    out.append("<tr>");
+    out.put("<tr>");
     for (const ExportColumn& c : columns) {
         if (!c.exportHeader)
             continue;
-        out.append("<td style=\"text-align: left; font-weight: bold;\" width=");
-        out.append(QByteArray::number(c.exportWidth));
-        out.append(">");
-        appendEscaped(out, Cp1252::encode(QString::fromUtf8(c.exportHeader)));
-        out.append(kCellClose);
+        out.put("<td style=\"text-align: left; font-weight: bold;\" width=");
+        const QByteArray width = QByteArray::number(c.exportWidth);
+        out.put(width.constData(), width.size());
+        out.put(">");
+        out.putEscaped(Cp1252::encode(QString::fromUtf8(c.exportHeader)));
+        out.put(kCellClose);
     }
-    out.append("</tr>");
+    out.put("</tr>");
 
     for (int row = 0; row < grid.rowCount(); ++row) {
-        out.append("<tr>");
-        for (int column = 0; column < columns.size(); ++column) {
+        const bool stored = row < cells.rows();
+        const char* text = stored ? cells.rowText(row) : nullptr;
+        const std::uint8_t* lengths = stored ? cells.rowLengths(row) : nullptr;
+        out.put("<tr>");
+        for (int column = 1; column < columns.size(); ++column) {
+            QByteArrayView cell;
+            if (stored) {
+                cell = QByteArrayView(text, lengths[column - 1]);
+                text += lengths[column - 1];
+            }
             if (!columns[column].exportHeader)
                 continue;
-            out.append(kCellOpen);
-            grid.appendExportCell(out, row, column);
-            out.append(kCellClose);
+            out.put(kCellOpen);
+            const auto edit =
+                edits.isEmpty() ? edits.constEnd() : edits.constFind(ExportGridModel::key(row, column));
+            if (edit != edits.constEnd())
+                out.putEscaped(Cp1252::encode(Text::trim(*edit)));
+            else
+                out.putEscaped(trimmed(cell));
+            out.put(kCellClose);
         }
-        out.append("</tr>");
+        out.put("</tr>");
     }
-    out.append("</table></body></html>");
-    return out;
+    out.put("</table></body></html>");
+    return out.take();
 }

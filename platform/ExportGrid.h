@@ -60,6 +60,9 @@ public:
     qsizetype rows() const { return qsizetype(m_rowStart.size()); }
     // The bytes of a field column's cell (column >= 1), as the grid shows them.
     QByteArrayView cell(qsizetype row, int column) const;
+    // A row's texts one after the other, and their lengths in column order from column 1.
+    const char* rowText(qsizetype row) const { return m_rowStart[std::size_t(row)]; }
+    const std::uint8_t* rowLengths(qsizetype row) const { return m_lengths.data() + row * m_columns; }
     // Bytes of every cell text together.
     qsizetype bytes() const { return m_bytes; }
 
@@ -75,6 +78,14 @@ private:
     std::vector<const char*> m_rowStart;
     std::vector<std::uint8_t> m_lengths;
 };
+
+class ExportGridModel;
+namespace ExportSheet {
+// The whole export file: one line of HTML in Windows-1252 holding the worksheet's head, the
+// header row and one row per grid row, without the record number. Cell texts are trimmed and
+// & < > are written as entities, so that markup in a cell reads back literally.
+QByteArray document(const char* worksheet, const ExportGridModel& grid);
+} // namespace ExportSheet
 
 // The grid's table: the record number in column 0, the decoded fields, and the user's edits of
 // the editable columns in a sparse overlay that the export reads and the record file never sees.
@@ -95,10 +106,6 @@ public:
     const QList<ExportColumn>& columns() const { return m_columns; }
     // The text of a cell as the grid holds it, in Windows-1252, untrimmed.
     QByteArray cellBytes(int row, int column) const;
-    // Appends the trimmed, escaped cell text to out (the export's cell content).
-    void appendExportCell(QByteArray& out, int row, int column) const;
-    // Bytes of every stored cell text (for sizing the export).
-    qsizetype textBytes() const { return m_cells.bytes(); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -108,6 +115,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    friend QByteArray ExportSheet::document(const char* worksheet, const ExportGridModel& grid);
     static quint64 key(int row, int column) { return (quint64(quint32(row)) << 8) | quint64(column); }
 
     QList<ExportColumn> m_columns;
@@ -125,14 +133,3 @@ public:
     // An editor still open on a cell hands its text to the grid and closes.
     void commitOpenEditor();
 };
-
-namespace ExportSheet {
-
-// Appends text with & < > written as entities, so that markup in a cell reads back literally.
-void appendEscaped(QByteArray& out, QByteArrayView text);
-
-// The whole export file: one line of HTML in Windows-1252 holding the worksheet's head, the
-// header row and one row per grid row, without the record number.
-QByteArray document(const char* worksheet, const ExportGridModel& grid);
-
-} // namespace ExportSheet

@@ -306,11 +306,17 @@ private slots:
             form = shown<TfrmExpClienti>();
         else
             form = shown<TfrmExpDatabase>();
+        // A cell typed into an empty row is exported like any other.
+        const int column = customers ? 6 : 1;
+        QVERIFY(form->grid()->setData(form->grid()->index(9, column), QStringLiteral(" nuova ")));
         form->cmdEsportaClick();
         const QByteArray written = folder.read(customers ? "Clienti.xls" : "Database.xls");
-        const QByteArray emptyRow =
-            "<tr>" + QByteArray("<td style=\"text-align: left;\"></td>").repeated(cells) + "</tr>";
-        QVERIFY(written.endsWith(emptyRow.repeated(10) + "</table></body></html>"));
+        const QByteArray empty = "<td style=\"text-align: left;\"></td>";
+        const QByteArray emptyRow = "<tr>" + empty.repeated(cells) + "</tr>";
+        const QByteArray lastRow = "<tr>" + empty.repeated(column - 1) +
+                                   "<td style=\"text-align: left;\">nuova</td>" +
+                                   empty.repeated(cells - column) + "</tr>";
+        QVERIFY(written.endsWith(emptyRow.repeated(9) + lastRow + "</table></body></html>"));
         QCOMPARE(written.count("<tr>"), 11);
         QCOMPARE(written.count("font-weight: bold;"), cells);
     }
