@@ -66,8 +66,11 @@ ExportCells::ExportCells(const QList<ExportColumn>& columns, qsizetype rows)
         m_joined.push_back(columns[c].joined);
     }
     m_columns = int(m_fields.size());
-    for (int c = 0; c < m_columns; ++c)
-        m_rowMax += m_fields[std::size_t(c)].width + 1 + m_joined[std::size_t(c)].width;
+    for (int c = 0; c < m_columns; ++c) {
+        const int widest = m_fields[std::size_t(c)].width + 1 + m_joined[std::size_t(c)].width;
+        Q_ASSERT(widest <= 255); // a cell's length is kept in one byte
+        m_rowMax += widest;
+    }
     m_capacity = rows;
     m_rowStart.reserve(std::size_t(rows));
     m_lengths.resize(std::size_t(rows) * std::size_t(m_columns));
