@@ -142,13 +142,14 @@ FieldArea buildFieldArea(QWidget* parent, FieldAreaUse use)
     }
     outer->addLayout(grid, 1);
 
-    // Return moves on to the next box; the last box wraps only in the field-title window.
-    QList<QPair<QWidget*, QWidget*>> chain;
-    for (int i = 0; i < 13; ++i)
-        chain.append(qMakePair<QWidget*, QWidget*>(area.txtCampo[i], area.txtCampo[i + 1]));
-    if (use == FieldAreaUse::TitleSettings)
-        chain.append(qMakePair<QWidget*, QWidget*>(area.txtCampo[13], area.txtCampo[0]));
-    Ui::returnChain(chain);
+    // In the field-title window Return runs through the fourteen boxes and wraps; on the card
+    // the card's own chain takes the boxes on to its further boxes.
+    if (use == FieldAreaUse::TitleSettings) {
+        QList<QPair<QWidget*, QWidget*>> chain;
+        for (int i = 0; i < 14; ++i)
+            chain.append(qMakePair<QWidget*, QWidget*>(area.txtCampo[i], area.txtCampo[(i + 1) % 14]));
+        Ui::returnChain(chain);
+    }
 
     // Tab goes through the boxes in field order.
     for (int i = 0; i < 13; ++i)

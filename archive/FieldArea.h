@@ -42,8 +42,8 @@ struct FieldArea
     std::array<QFrame*, 14> effCampo{};
 };
 
-// Builds the area as a child of parent. Return in box n moves to box n + 1; in the field-title
-// window box 14 wraps to box 1, on the card the card itself decides where box 14 leads.
+// Builds the area as a child of parent. In the field-title window Return in box n moves to box
+// n + 1 and box 14 wraps to box 1; on the card the card's own box table makes the chain.
 FieldArea buildFieldArea(QWidget* parent, FieldAreaUse use);
 
 // Name of the n-th (1-based) control of a kind: fieldName("txtCampo", 3) == "txtCampo03".

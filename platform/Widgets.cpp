@@ -4,6 +4,7 @@
 #include "platform/Guard.h"
 
 #include <QBuffer>
+#include <QCursor>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -94,14 +95,14 @@ bool isReturn(QEvent* event)
 
 } // namespace
 
-QFrame* Ui::highlightFrame(QWidget* box, const QString& objectName)
+QFrame* Ui::highlightFrame(QWidget* box, const QString& objectName, int margin)
 {
     auto* frame = new QFrame(box->parentWidget());
     frame->setObjectName(objectName);
     frame->setStyleSheet(QStringLiteral("background-color: #FFD700; border-radius: 3px;"));
     frame->hide();
-    auto place = [frame, box] {
-        frame->setGeometry(box->geometry().adjusted(-3, -3, 3, 3));
+    auto place = [frame, box, margin] {
+        frame->setGeometry(box->geometry().adjusted(-margin, -margin, margin, margin));
         frame->stackUnder(box);
     };
     new Filter(box, [frame, place](QEvent* event) {
@@ -238,20 +239,27 @@ void Ui::HintLine::clearOver(QWidget* widget)
 
 bool Ui::HintLine::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseMove) {
-        // A move that a command ignores travels on to its parents: a background must not clear
-        // the hint that the command under the mouse has just shown.
+    if (event->type() != QEvent::MouseMove && event->type() != QEvent::Enter)
+        return false;
+    auto it = m_hints.constFind(watched);
+    if (it == m_hints.constEnd())
+        return false;
+    if (it->isEmpty()) {
+        // A background clears the hint only while the mouse is over the background itself: a
+        // move that a command, a box or a fixed label ignores travels on to its parents, and
+        // boxes and labels neither set nor clear the hint.
         auto* widget = static_cast<QWidget*>(watched);
-        const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+        QPoint pos = widget->mapFromGlobal(QCursor::pos());
+        if (auto* enter = dynamic_cast<QEnterEvent*>(event))
+            pos = enter->position().toPoint();
+        else if (auto* move = dynamic_cast<QMouseEvent*>(event))
+            pos = move->position().toPoint();
         for (QWidget* child = widget->childAt(pos); child && child != widget; child = child->parentWidget())
-            if (m_hints.contains(child))
+            if (m_hints.contains(child) || qobject_cast<QLabel*>(child) ||
+                child->focusPolicy() != Qt::NoFocus)
                 return false;
     }
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-        auto it = m_hints.constFind(watched);
-        if (it != m_hints.constEnd())
-            m_status->setText(*it);
-    }
+    m_status->setText(*it);
     return false;
 }
 

@@ -84,7 +84,8 @@ QFrame* roundedPanel(QWidget* parent, const QString& name, const QString& backgr
 QLabel* infoBand(QWidget* parent, const QString& name, const QString& text);
 
 // A yellow frame slightly larger than the box, behind it, visible only while the box has the focus.
-QFrame* highlightFrame(QWidget* box, const QString& objectName);
+// margin is how far the frame reaches beyond the box on every side.
+QFrame* highlightFrame(QWidget* box, const QString& objectName, int margin = 3);
 
 // Return (or Enter) in a box moves the focus to its target. The key is not consumed.
 void returnChain(const QList<QPair<QWidget*, QWidget*>>& chain);

@@ -10,7 +10,12 @@ QList<HelpTexts::Topic> HelpTexts::all()
     // The help document's chapters, in order. A window that gets its own help text adds its
     // topic here.
     return {
-        avvio(), impostazioni(), database(), expDatabase(), expClienti(),
+        avvio(),
+        impostazioni(),
+        database(),
+        clienti(),
+        expDatabase(),
+        expClienti(),
     };
 }
 

@@ -22,6 +22,7 @@ Topic impostazioni(); // settings menu
 Topic expDatabase();  // spreadsheet export of the record archive
 Topic expClienti();   // spreadsheet export of the customer register
 Topic database();     // record card
+Topic clienti();      // customer card
 // Further topics (record card, exports, customer card) are added by their windows.
 
 // Every topic, in the order of the help document.

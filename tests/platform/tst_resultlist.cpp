@@ -1,7 +1,7 @@
 // The sorted result list: its order, find-in-list and the list model.
 
-#include "platform/ResultList.h"
 #include "platform/Cp1252.h"
+#include "platform/ResultList.h"
 #include "platform/ResultListPanel.h"
 #include "tests/common/TestSupport.h"
 
@@ -105,7 +105,7 @@ private slots:
     {
         const QByteArray alphabet("aAbBzZ _0\xE0\xC0\x80\x8A\x81\x9F\xFF", 16);
         const QList<QByteArray> prefixes{"", "ROSSI MARIO               ", "rossi mario               ",
-                                          QByteArray(40, ' '), "Contratto \xE0 "};
+                                         QByteArray(40, ' '), "Contratto \xE0 "};
         std::mt19937 random(20240611);
         auto pick = [&random](std::size_t n) { return std::size_t(random() % n); };
         QList<QByteArray> distinct;
