@@ -110,8 +110,10 @@ void ExportWindow::buildWindow()
     grdRecords = new ExportGridView(panContainer, QStringLiteral("grdRecords"));
     grdRecords->setModel(m_model);
     grdRecords->setGeometry(12, 98, container.width() - 24, 498);
+    // Wide enough for its header, and for the longer texts of the wider fields.
     for (int c = 0; c < m_table.columns.size(); ++c)
-        grdRecords->setColumnWidth(c, c == 0 ? 64 : std::max(110, m_table.columns[c].exportWidth * 3 / 5));
+        grdRecords->setColumnWidth(c, std::max(grdRecords->horizontalHeader()->sectionSizeHint(c) + 8,
+                                               c == 0 ? 56 : m_table.columns[c].exportWidth * 3 / 5));
 
     auto* shpInfo = new QFrame(panContainer);
     shpInfo->setObjectName(QStringLiteral("shpInfo"));
