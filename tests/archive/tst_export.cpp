@@ -2,14 +2,17 @@
 // from the file, the edits, the bytes of the worksheet file, the questions, the failure path
 // and a real spreadsheet program reading the file back.
 #include "archive/ArchiveFile.h"
+#include "archive/TfrmDatabase.h"
 #include "archive/TfrmExpDatabase.h"
 #include "customers/CustomerFile.h"
+#include "customers/TfrmClienti.h"
 #include "customers/TfrmExpClienti.h"
 #include "platform/Cp1252.h"
 #include "platform/Messages.h"
 #include "platform/Platform.h"
 #include "platform/TMisc.h"
 #include "platform/Widgets.h"
+#include "shell/Globals.h"
 #include "tests/common/TestSupport.h"
 
 #include <QAbstractItemModelTester>
@@ -447,6 +450,26 @@ private slots:
         QCOMPARE(info->text(), QString());
         const auto flags = form->windowFlags();
         QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
+    }
+
+    void cardsOpenTheirExportWithTheGridFilled()
+    {
+        ProgramFolderFixture folder;
+        folder.write("Database.pro", twoRecords());
+        folder.write("Clienti.pro", twoCustomers());
+        Program::createWindows();
+        QStringList opened;
+        int rows = 0;
+        ModalDriver driver([&](QDialog& d) {
+            opened << d.metaObject()->className();
+            d.show();
+            rows = control<QTableView>(&d, "grdRecords")->model()->rowCount();
+        });
+        frmDatabase->cmdEsportaClick();
+        QCOMPARE(rows, 2);
+        frmClienti->cmdEsportaClick();
+        QCOMPARE(rows, 2);
+        QCOMPARE(opened, (QStringList{"TfrmExpDatabase", "TfrmExpClienti"}));
     }
 
     // ---- a spreadsheet program reads the file ------------------------------------------------
