@@ -3,6 +3,7 @@
 
 #include "archive/TfrmAllegaCartella.h"
 #include "customers/CustomerReport.h"
+#include "customers/TfrmExpClienti.h"
 #include "platform/Messages.h"
 #include "platform/Platform.h"
 #include "platform/TMisc.h"
@@ -45,4 +46,7 @@ void TfrmClienti::cmdPDFClick()
 
 // ---- spreadsheet export ---------------------------------------------------------------------
 
-void TfrmClienti::cmdEsportaClick() {}
+void TfrmClienti::cmdEsportaClick()
+{
+    TForm::showModal<TfrmExpClienti>(this);
+}
