@@ -5,10 +5,13 @@
 #include "archive/TfrmAnteprimaPrev.h"
 #include "archive/TfrmCartella.h"
 #include "archive/TfrmDatabase.h"
+#include "archive/TfrmExpDatabase.h"
 #include "archive/TfrmSegnalati.h"
 #include "archive/TfrmStampaDatabase.h"
 #include "archive/TfrmTrovaDatabase.h"
 #include "archive/TfrmZoom.h"
+#include "customers/TfrmClienti.h"
+#include "customers/TfrmExpClienti.h"
 #include "platform/Artwork.h"
 #include "platform/Messages.h"
 #include "platform/TForm.h"
@@ -81,7 +84,7 @@ double contrast(const QColor& a, const QColor& b)
 }
 
 // The secondary windows, each made fresh over the window that opens it (the start screen, or the
-// record card for the card's own windows) as the program makes them.
+// cards for their own windows) as the program makes them.
 std::unique_ptr<TForm> makeSecondary(const QString& kind)
 {
     std::unique_ptr<TForm> w;
@@ -95,6 +98,10 @@ std::unique_ptr<TForm> makeSecondary(const QString& kind)
         w = std::make_unique<TfrmStampaDatabase>(frmDatabase);
     else if (kind == QLatin1String("preview"))
         w = std::make_unique<TfrmAnteprimaPrev>(frmDatabase);
+    else if (kind == QLatin1String("record export"))
+        w = std::make_unique<TfrmExpDatabase>(frmDatabase);
+    else if (kind == QLatin1String("customer export"))
+        w = std::make_unique<TfrmExpClienti>(frmClienti);
     else if (kind == QLatin1String("info"))
         w = std::make_unique<TfrmInfo>(frmAvvio);
     else if (kind == QLatin1String("about"))
@@ -214,6 +221,10 @@ private slots:
                                       << "frmDatabase" << false;
         QTest::newRow("preview window") << "preview"
                                         << "frmDatabase" << false;
+        QTest::newRow("record export") << "record export"
+                                       << "frmDatabase" << false;
+        QTest::newRow("customer export") << "customer export"
+                                         << "frmClienti" << false;
     }
     void windowManagerClose()
     {
@@ -341,6 +352,10 @@ private slots:
         QTest::newRow("preview: Return on Annulla")
             << "preview"
             << "btnAnnulla" << ret << "frmDatabase" << none << false << "";
+        QTest::newRow("record export: Escape is Esci") << "record export"
+                                                       << "" << esc << "frmDatabase" << none << false << "";
+        QTest::newRow("customer export: Escape is Esci") << "customer export"
+                                                         << "" << esc << "frmClienti" << none << false << "";
     }
     void keys()
     {
