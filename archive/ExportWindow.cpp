@@ -30,9 +30,12 @@ struct WaitCursor
 
 } // namespace
 
-ExportWindow::ExportWindow(QWidget* owner, const ExportTable& table, HelpTexts::Topic help)
+ExportWindow::ExportWindow(QWidget* owner, const ExportTable& table, HelpTexts::Topic help,
+                           const QString& name, const QString& caption)
     : TForm(owner), m_table(table), m_help(std::move(help))
 {
+    setObjectName(name);
+    setWindowTitle(caption);
     setFixedDialogBorder(kWindowSize);
     setPlacement(Placement::CentredOnScreen);
     buildWindow();

@@ -3,13 +3,7 @@
 #include "archive/ArchiveFile.h"
 #include "platform/Platform.h"
 
-#include <cstddef>
-
-#define FIELD(name)                                                                                          \
-    ExportField                                                                                              \
-    {                                                                                                        \
-        int(offsetof(TSchedaDatabase, name)), decltype(TSchedaDatabase::name)::width                         \
-    }
+#define FIELD(name) EXPORT_FIELD(TSchedaDatabase, name)
 
 const ExportTable& TfrmExpDatabase::table()
 {
@@ -61,10 +55,10 @@ const ExportTable& TfrmExpDatabase::table()
 
 #undef FIELD
 
-TfrmExpDatabase::TfrmExpDatabase(QWidget* owner) : ExportWindow(owner, table(), HelpTexts::expDatabase())
+TfrmExpDatabase::TfrmExpDatabase(QWidget* owner)
+    : ExportWindow(owner, table(), HelpTexts::expDatabase(), QStringLiteral("frmExpDatabase"),
+                   QStringLiteral(" Esporta database in Microsoft Excel"))
 {
-    setObjectName(QStringLiteral("frmExpDatabase"));
-    setWindowTitle(QStringLiteral(" Esporta database in Microsoft Excel"));
     FormCreate();
 }
 

@@ -3,13 +3,7 @@
 #include "customers/CustomerFile.h"
 #include "platform/Platform.h"
 
-#include <cstddef>
-
-#define FIELD(name)                                                                                          \
-    ExportField                                                                                              \
-    {                                                                                                        \
-        int(offsetof(TSchedaCliente, name)), decltype(TSchedaCliente::name)::width                           \
-    }
+#define FIELD(name) EXPORT_FIELD(TSchedaCliente, name)
 
 const ExportTable& TfrmExpClienti::table()
 {
@@ -77,10 +71,10 @@ const ExportTable& TfrmExpClienti::table()
 
 #undef FIELD
 
-TfrmExpClienti::TfrmExpClienti(QWidget* owner) : ExportWindow(owner, table(), HelpTexts::expClienti())
+TfrmExpClienti::TfrmExpClienti(QWidget* owner)
+    : ExportWindow(owner, table(), HelpTexts::expClienti(), QStringLiteral("frmExpClienti"),
+                   QStringLiteral(" Esporta archivio Clienti in Microsoft Excel"))
 {
-    setObjectName(QStringLiteral("frmExpClienti"));
-    setWindowTitle(QStringLiteral(" Esporta archivio Clienti in Microsoft Excel"));
     FormCreate();
 }
 
