@@ -37,16 +37,11 @@ constexpr int kSize = 3310;
 
 template <class T = QWidget> T* control(const QString& name)
 {
-    auto* w = frmDatabase->findChild<T*>(name);
-    if (!w)
-        qFatal("missing control %s", qPrintable(name));
-    return w;
+    return child<T>(frmDatabase, name);
 }
 QLineEdit* edit(const QString& name)
 {
-    if (auto* combo = frmDatabase->findChild<QComboBox*>(name))
-        return combo->lineEdit();
-    return control<QLineEdit>(name);
+    return editBox(frmDatabase, name);
 }
 QLabel* label(const QString& name)
 {
@@ -71,11 +66,7 @@ bool showsDefaultPicture()
 
 void click(const char* name)
 {
-    QWidget* w = control(QString::fromLatin1(name));
-    if (auto* b = qobject_cast<QAbstractButton*>(w))
-        b->click();
-    else
-        emit qobject_cast<PictureCommand*>(w)->clicked();
+    press(frmDatabase, QString::fromLatin1(name));
 }
 
 // A record whose first field is `first` and whose person is `person`.
@@ -112,46 +103,25 @@ QString makePicture(const ProgramFolderFixture& f, const QString& name, const QS
     return f.path(name);
 }
 
-// A mouse move delivered to w and, while nobody takes it, to the widgets behind it.
-void mouseMove(QWidget* w)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
-}
-
 } // namespace
 
 class TestRecordCard : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolderFixture> m_folder;
-    std::unique_ptr<Msg::Recorder> m_msg;
+    std::unique_ptr<WindowTestFixture> m_test;
 
-    ProgramFolderFixture& folder() { return *m_folder; }
-    void showCard()
-    {
-        frmDatabase->show();
-        QApplication::setActiveWindow(frmDatabase);
-        QVERIFY(QTest::qWaitForWindowActive(frmDatabase));
-    }
+    ProgramFolderFixture& folder() { return m_test->folder; }
 
 private slots:
     void initTestCase() { Program::createWindows(); }
 
     void init()
     {
-        m_folder = std::make_unique<ProgramFolderFixture>();
-        m_msg = std::make_unique<Msg::Recorder>();
-        showCard();
+        m_test = std::make_unique<WindowTestFixture>();
+        showActive(frmDatabase);
     }
-    void cleanup()
-    {
-        frmDatabase->hide();
-        m_msg.reset();
-        m_folder.reset();
-    }
+    void cleanup() { m_test.reset(); }
 
     void showingStartsANewCardWithTitlesFromTheSettings()
     {
@@ -164,7 +134,7 @@ private slots:
         flag()->setChecked(true);
         control<PictureBox>("imgFoto")->setPicture(QPixmap(makePicture(folder(), "p.bmp", {10, 10})));
         frmDatabase->hide();
-        showCard();
+        showActive(frmDatabase);
 
         QCOMPARE(label("titNomeArchivio")->text(), QStringLiteral("Biblioteca"));
         QCOMPARE(label("titCampo01")->text(), QStringLiteral("Titolo"));
@@ -189,9 +159,9 @@ private slots:
         label("lblPosizione")->setText("5");
         edit("txtCampo01")->setText("kept");
         frmDatabase->hide();
-        showCard();
-        QCOMPARE(m_msg->messages.size(), 1);
-        QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Plain);
+        showActive(frmDatabase);
+        QCOMPARE(m_test->messages.messages.size(), 1);
+        QCOMPARE(m_test->messages.messages.first().kind, Msg::Kind::Plain);
         QCOMPARE(position(), QStringLiteral("5"));
         QCOMPARE(edit("txtCampo01")->text(), QStringLiteral("kept"));
     }
@@ -271,9 +241,9 @@ private slots:
         click(command.toLatin1().constData());
 
         QCOMPARE(position(), to);
-        QCOMPARE(m_msg->texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(m_test->messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         if (!message.isEmpty())
-            QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Information);
+            QCOMPARE(m_test->messages.messages.first().kind, Msg::Kind::Information);
         QVERIFY(QFileInfo::exists(folder().path("Database.pro"))); // created when missing
         const bool moved = to != from && !to.isEmpty();
         QCOMPARE(edit("txtCampo01")->text(),
@@ -334,7 +304,7 @@ private slots:
         flag()->setChecked(true);
         click("cmdSalva");
 
-        QCOMPARE(m_msg->texts(), QStringList{kInserted});
+        QCOMPARE(m_test->messages.texts(), QStringList{kInserted});
         QCOMPARE(position(), QStringLiteral("3"));
         QByteArray file = folder().read("Database.pro");
         QCOMPARE(file.size(), 3 * kSize);
@@ -355,11 +325,11 @@ private slots:
         QCOMPARE(rec.at(1565), '\0'); // empty box: length 0
         QCOMPARE(QImage(folder().path("3.jpg")).size(), QSize(230, 307));
 
-        m_msg->clear();
+        m_test->messages.clear();
         flag()->setChecked(false);
         edit("txtCampo02")->setText("due");
         click("cmdSalva");
-        QCOMPARE(m_msg->texts(), QStringList{kSaved});
+        QCOMPARE(m_test->messages.texts(), QStringList{kSaved});
         QCOMPARE(position(), QStringLiteral("3"));
         file = folder().read("Database.pro");
         QCOMPARE(file.size(), 3 * kSize);
@@ -404,7 +374,7 @@ private slots:
         flag()->setChecked(true);
         values.insert("chkSegnala", "S\xEC");
         click("cmdSalva");
-        QCOMPARE(m_msg->texts(), QStringList{kInserted});
+        QCOMPARE(m_test->messages.texts(), QStringList{kInserted});
         const QByteArray r = folder().read("Database.pro");
         QCOMPARE(r.size(), kSize);
         QSet<QByteArray> distinct;
@@ -461,8 +431,8 @@ private slots:
         edit("txtCliente")->setText(person);
         control("txtCodFisc")->setFocus();
         click("cmdSalva");
-        QCOMPARE(m_msg->texts(), QStringList{message});
-        QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Warning);
+        QCOMPARE(m_test->messages.texts(), QStringList{message});
+        QCOMPARE(m_test->messages.messages.first().kind, Msg::Kind::Warning);
         QCOMPARE(QApplication::focusWidget(), control(focus));
         QVERIFY(!QFileInfo::exists(folder().path("Database.pro"))); // the file is not even opened
         QCOMPARE(position(), QString());
@@ -471,7 +441,7 @@ private slots:
     void duplicate()
     {
         click("cmdDuplica"); // on a new card: warning, nothing else
-        QCOMPARE(m_msg->texts(),
+        QCOMPARE(m_test->messages.texts(),
                  QStringList{QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire "
                                             "soltanto dopo che questa è stata inserita in archivio.")});
         QVERIFY(!QFileInfo::exists(folder().path("Database.pro")));
@@ -482,9 +452,9 @@ private slots:
         makePicture(folder(), "1.jpg", {50, 60});
         click("cmdPrimo");
         QCOMPARE(picture().size(), QSize(50, 60));
-        m_msg->clear();
+        m_test->messages.clear();
         click("cmdDuplica");
-        QCOMPARE(m_msg->texts(), QStringList{kDuplicated});
+        QCOMPARE(m_test->messages.texts(), QStringList{kDuplicated});
         QCOMPARE(edit("txtCampo01")->text(), QStringLiteral("originale"));
         QVERIFY(flag()->isChecked());
         QCOMPARE(label("lblFile01")->text(), QString());
@@ -530,8 +500,8 @@ private slots:
 
         click(command.toLatin1().constData());
 
-        QCOMPARE(m_msg->texts(), QStringList{kAccess});
-        QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Error);
+        QCOMPARE(m_test->messages.texts(), QStringList{kAccess});
+        QCOMPARE(m_test->messages.messages.first().kind, Msg::Kind::Error);
         QCOMPARE(position(), positionAfter);
         QCOMPARE(edit("txtCampo01")->text(), QStringLiteral("testo"));
         QCOMPARE(picture().size(), QSize(40, 40)); // the old picture stays
@@ -695,7 +665,7 @@ private slots:
         control<PictureBox>("imgFoto")->loadFromFile(makePicture(folder(), "other.bmp", {10, 10}));
         click("cmdPrimo");
         QVERIFY(showsDefaultPicture());
-        QVERIFY(m_msg->messages.isEmpty());
+        QVERIFY(m_test->messages.messages.isEmpty());
 
         // A file chosen in the dialog that is no picture gives the default as well.
         control<PictureBox>("imgFoto")->loadFromFile(folder().path("other.bmp"));
@@ -712,7 +682,7 @@ private slots:
         edit("txtCampo01")->setText("a");
         edit("txtCliente")->setText("b");
         click("cmdSalva");
-        QCOMPARE(m_msg->texts(), QStringList{kInserted});
+        QCOMPARE(m_test->messages.texts(), QStringList{kInserted});
         QCOMPARE(position(), QStringLiteral("1"));
         QCOMPARE(QFileInfo(folder().path("Database.pro")).size(), kSize);
         QVERIFY(showsDefaultPicture());
@@ -781,12 +751,10 @@ private slots:
 
     void mailLink()
     {
-        QList<QUrl> opened;
-        TMisc::setOpener([&](const QUrl& url) { opened << url; });
+        OpenedUrls opened;
         edit("txtEmail")->setText("  info@esempio.it ");
         click("sndMail");
-        TMisc::setOpener({});
-        QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("mailto:info@esempio.it"))});
+        QCOMPARE(opened.urls, QList<QUrl>{QUrl(QStringLiteral("mailto:info@esempio.it"))});
     }
 
     void hintLine()

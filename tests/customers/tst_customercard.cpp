@@ -60,34 +60,6 @@ const Layout kLayout[] = {
     {"lblDesc01", 2619, 250},     {"lblDesc02", 2870, 250},    {"lblDesc03", 3121, 250},
 };
 
-template <class T = QWidget> T* control(QWidget* window, const QString& name)
-{
-    auto* w = window->findChild<T*>(name);
-    if (!w)
-        qFatal("missing control %s", qPrintable(name));
-    return w;
-}
-QLineEdit* edit(QWidget* window, const QString& name)
-{
-    if (auto* combo = window->findChild<QComboBox*>(name))
-        return combo->lineEdit();
-    return control<QLineEdit>(window, name);
-}
-void click(QWidget* window, const QString& name)
-{
-    QWidget* w = control(window, name);
-    if (auto* b = qobject_cast<QAbstractButton*>(w))
-        b->click();
-    else
-        emit qobject_cast<PictureCommand*>(w)->clicked();
-}
-void mouseMove(QWidget* w)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
-}
-
 // Field bytes as the file holds them: length byte, then the Windows-1252 text.
 QByteArray field(const QByteArray& text)
 {
@@ -133,21 +105,14 @@ class TestCustomerCard : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolderFixture> m_folder;
-    std::unique_ptr<Msg::Recorder> m_msg;
+    std::unique_ptr<WindowTestFixture> m_test;
 
-    ProgramFolderFixture& folder() { return *m_folder; }
-    void show(QWidget* window)
-    {
-        window->show();
-        QApplication::setActiveWindow(window);
-        QVERIFY(QTest::qWaitForWindowActive(window));
-    }
-    QLineEdit* box(const QString& name) { return edit(frmClienti, name); }
-    QLabel* label(const QString& name) { return control<QLabel>(frmClienti, name); }
+    ProgramFolderFixture& folder() { return m_test->folder; }
+    QLineEdit* box(const QString& name) { return editBox(frmClienti, name); }
+    QLabel* label(const QString& name) { return child<QLabel>(frmClienti, name); }
     QString position() { return label("lblPosizione")->text(); }
-    QCheckBox* flag() { return control<QCheckBox>(frmClienti, "chkRicontatta"); }
-    void click(const char* name) { ::click(frmClienti, QLatin1String(name)); }
+    QCheckBox* flag() { return child<QCheckBox>(frmClienti, "chkRicontatta"); }
+    void click(const char* name) { press(frmClienti, QLatin1String(name)); }
     QByteArray savedRecord(int number)
     {
         return folder().read("Clienti.pro").mid((number - 1) * kSize, kSize);
@@ -158,17 +123,10 @@ private slots:
 
     void init()
     {
-        m_folder = std::make_unique<ProgramFolderFixture>();
-        m_msg = std::make_unique<Msg::Recorder>();
-        show(frmClienti);
+        m_test = std::make_unique<WindowTestFixture>();
+        showActive(frmClienti);
     }
-    void cleanup()
-    {
-        frmClienti->hide();
-        frmDatabase->hide();
-        m_msg.reset();
-        m_folder.reset();
-    }
+    void cleanup() { m_test.reset(); }
 
     // ---- the steps both cards share ---------------------------------------------------------
 
@@ -221,23 +179,23 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QString, message);
         const CardUnderTest c = card(which);
-        show(c.window);
+        showActive(c.window);
         makeFile(folder(), c, records);
-        control<QLabel>(c.window, "lblPosizione")->setText(from);
-        edit(c.window, c.firstBox)->setText("typed");
+        child<QLabel>(c.window, "lblPosizione")->setText(from);
+        editBox(c.window, c.firstBox)->setText("typed");
 
-        ::click(c.window, command);
+        press(c.window, command);
 
-        QCOMPARE(control<QLabel>(c.window, "lblPosizione")->text(), to);
-        QCOMPARE(m_msg->texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(child<QLabel>(c.window, "lblPosizione")->text(), to);
+        QCOMPARE(m_test->messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         if (!message.isEmpty())
-            QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Information);
+            QCOMPARE(m_test->messages.messages.first().kind, Msg::Kind::Information);
         QCOMPARE(QFileInfo(folder().path(c.file)).size(), qint64(qMax(records, 0) * c.recordSize));
         const bool moved = to != from && !to.isEmpty();
-        QCOMPARE(edit(c.window, c.firstBox)->text(),
+        QCOMPARE(editBox(c.window, c.firstBox)->text(),
                  moved ? QStringLiteral("scheda ") + to : QStringLiteral("typed"));
         if (moved)
-            QCOMPARE(control<QLabel>(c.window, "lblFile01")->text(), QStringLiteral("/a/b.c"));
+            QCOMPARE(child<QLabel>(c.window, "lblFile01")->text(), QStringLiteral("/a/b.c"));
     }
 
     // New card appended (over a torn tail), saved again in place, duplicated and saved as a
@@ -252,50 +210,50 @@ private slots:
     {
         QFETCH(QString, which);
         const CardUnderTest c = card(which);
-        show(c.window);
+        showActive(c.window);
         makeFile(folder(), c, 2);
         folder().write(c.file, folder().read(c.file) + QByteArray(100, 'x')); // torn tail
         const QByteArray before = folder().read(c.file).left(2 * c.recordSize);
 
-        ::click(c.window, "cmdDuplica"); // a new card cannot be duplicated
-        QCOMPARE(m_msg->texts(), QStringList{kNotYetSaved});
-        m_msg->clear();
+        press(c.window, "cmdDuplica"); // a new card cannot be duplicated
+        QCOMPARE(m_test->messages.texts(), QStringList{kNotYetSaved});
+        m_test->messages.clear();
 
         for (const QString& name : c.required)
-            edit(c.window, name)->setText("  nome " + name + " ");
-        control<QLabel>(c.window, "lblFile01")->setText("/allegato");
-        ::click(c.window, "cmdSalva");
-        QCOMPARE(m_msg->texts(), QStringList{kInserted});
-        QCOMPARE(control<QLabel>(c.window, "lblPosizione")->text(), QStringLiteral("3"));
+            editBox(c.window, name)->setText("  nome " + name + " ");
+        child<QLabel>(c.window, "lblFile01")->setText("/allegato");
+        press(c.window, "cmdSalva");
+        QCOMPARE(m_test->messages.texts(), QStringList{kInserted});
+        QCOMPARE(child<QLabel>(c.window, "lblPosizione")->text(), QStringLiteral("3"));
         QByteArray file = folder().read(c.file);
         QCOMPARE(file.size(), 3 * c.recordSize);
         QCOMPARE(file.left(2 * c.recordSize), before);
         const QByteArray name = "nome " + c.firstBox.toLatin1();
         QCOMPARE(file.mid(2 * c.recordSize + c.firstOffset, name.size() + 1), field(name));
 
-        m_msg->clear();
-        edit(c.window, c.firstBox)->setText("cambiato");
-        ::click(c.window, "cmdSalva");
-        QCOMPARE(m_msg->texts(), QStringList{kSaved});
-        QCOMPARE(control<QLabel>(c.window, "lblPosizione")->text(), QStringLiteral("3"));
+        m_test->messages.clear();
+        editBox(c.window, c.firstBox)->setText("cambiato");
+        press(c.window, "cmdSalva");
+        QCOMPARE(m_test->messages.texts(), QStringList{kSaved});
+        QCOMPARE(child<QLabel>(c.window, "lblPosizione")->text(), QStringLiteral("3"));
         file = folder().read(c.file);
         QCOMPARE(file.size(), 3 * c.recordSize);
         QCOMPARE(file.mid(2 * c.recordSize + c.firstOffset, 9), field("cambiato"));
         const QByteArray third = file.mid(2 * c.recordSize);
 
-        m_msg->clear();
-        control(c.window, c.required.last())->setFocus();
-        ::click(c.window, "cmdDuplica");
-        QCOMPARE(m_msg->texts(), QStringList{kDuplicated});
-        QCOMPARE(control<QLabel>(c.window, "lblPosizione")->text(), QString());
-        QCOMPARE(control<QLabel>(c.window, "lblFile01")->text(), QString());
-        QCOMPARE(edit(c.window, c.firstBox)->text(), QStringLiteral("cambiato"));
-        QCOMPARE(QApplication::focusWidget(), control(c.window, c.firstBox));
+        m_test->messages.clear();
+        child(c.window, c.required.last())->setFocus();
+        press(c.window, "cmdDuplica");
+        QCOMPARE(m_test->messages.texts(), QStringList{kDuplicated});
+        QCOMPARE(child<QLabel>(c.window, "lblPosizione")->text(), QString());
+        QCOMPARE(child<QLabel>(c.window, "lblFile01")->text(), QString());
+        QCOMPARE(editBox(c.window, c.firstBox)->text(), QStringLiteral("cambiato"));
+        QCOMPARE(QApplication::focusWidget(), child(c.window, c.firstBox));
 
-        m_msg->clear();
-        ::click(c.window, "cmdSalva");
-        QCOMPARE(m_msg->texts(), QStringList{kInserted});
-        QCOMPARE(control<QLabel>(c.window, "lblPosizione")->text(), QStringLiteral("4"));
+        m_test->messages.clear();
+        press(c.window, "cmdSalva");
+        QCOMPARE(m_test->messages.texts(), QStringList{kInserted});
+        QCOMPARE(child<QLabel>(c.window, "lblPosizione")->text(), QStringLiteral("4"));
         file = folder().read(c.file);
         QCOMPARE(file.size(), 4 * c.recordSize);
         QCOMPARE(file.mid(2 * c.recordSize, c.recordSize), third);
@@ -330,8 +288,8 @@ private slots:
 
         click(command.toLatin1().constData());
 
-        QCOMPARE(m_msg->texts(), QStringList{kAccess});
-        QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Error);
+        QCOMPARE(m_test->messages.texts(), QStringList{kAccess});
+        QCOMPARE(m_test->messages.messages.first().kind, Msg::Kind::Error);
         QCOMPARE(position(), positionAfter);
         QCOMPARE(box("txtCliente")->text(), QStringLiteral("Rossi"));
         QVERIFY(flag()->isChecked());
@@ -346,22 +304,22 @@ private slots:
         for (const Layout& l : kLayout)
             if (l.control[0] == 't')
                 box(l.control)->setText("x");
-        control<QComboBox>(frmClienti, "txtProvRes")->setCurrentIndex(3);
+        child<QComboBox>(frmClienti, "txtProvRes")->setCurrentIndex(3);
         label("lblPosizione")->setText("5");
         label("lblDesc02")->setText("d");
         flag()->setChecked(true);
         frmClienti->hide();
-        show(frmClienti);
+        showActive(frmClienti);
         for (const Layout& l : kLayout) {
             if (l.control[0] == 't')
-                QCOMPARE(edit(frmClienti, l.control)->text(), QString());
+                QCOMPARE(editBox(frmClienti, l.control)->text(), QString());
             if (l.control[0] == 'l')
                 QCOMPARE(label(l.control)->text(), QString());
         }
-        QCOMPARE(control<QComboBox>(frmClienti, "txtProvRes")->currentIndex(), -1);
+        QCOMPARE(child<QComboBox>(frmClienti, "txtProvRes")->currentIndex(), -1);
         QCOMPARE(position(), QString());
         QVERIFY(!flag()->isChecked());
-        QCOMPARE(QApplication::focusWidget(), control(frmClienti, "txtCliente"));
+        QCOMPARE(QApplication::focusWidget(), child(frmClienti, "txtCliente"));
         QCOMPARE(frmClienti->windowTitle(), QStringLiteral(" Faldoria - Anagrafica Clienti"));
     }
 
@@ -384,7 +342,7 @@ private slots:
         }
         flag()->setChecked(true);
         click("cmdSalva");
-        QCOMPARE(m_msg->texts(), QStringList{kInserted});
+        QCOMPARE(m_test->messages.texts(), QStringList{kInserted});
         const QByteArray r = savedRecord(1);
         QCOMPARE(r.size(), kSize);
         for (const Layout& l : kLayout) {
@@ -403,7 +361,7 @@ private slots:
         click("cmdPrimo");
         for (const Layout& l : kLayout) {
             if (l.control[0] == 't')
-                QCOMPARE(edit(frmClienti, l.control)->text().toLatin1(), values.value(l.control));
+                QCOMPARE(editBox(frmClienti, l.control)->text().toLatin1(), values.value(l.control));
             if (l.control[0] == 'l')
                 QCOMPARE(label(l.control)->text().toLatin1(), values.value(l.control));
         }
@@ -459,11 +417,11 @@ private slots:
         QFETCH(QString, name);
         box("txtCliente")->setText(name);
         box("txtNote")->setText("note");
-        control(frmClienti, "txtNote")->setFocus();
+        child(frmClienti, "txtNote")->setFocus();
         click("cmdSalva");
-        QCOMPARE(m_msg->texts(), QStringList{kNoName});
-        QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Warning);
-        QCOMPARE(QApplication::focusWidget(), control(frmClienti, "txtCliente"));
+        QCOMPARE(m_test->messages.texts(), QStringList{kNoName});
+        QCOMPARE(m_test->messages.messages.first().kind, Msg::Kind::Warning);
+        QCOMPARE(QApplication::focusWidget(), child(frmClienti, "txtCliente"));
         QVERIFY(!QFileInfo::exists(folder().path("Clienti.pro")));
     }
 
@@ -502,23 +460,23 @@ private slots:
             if (l.control[0] == 't')
                 chain << QString::fromLatin1(l.control + 3);
         QCOMPARE(chain.size(), 29);
-        control(frmClienti, "txtCliente")->setFocus();
+        child(frmClienti, "txtCliente")->setFocus();
         for (int i = 0; i < chain.size(); ++i) {
             const QString from = chain[i], to = chain[(i + 1) % chain.size()];
             QCOMPARE(QApplication::focusWidget()->objectName(), "txt" + from);
-            QVERIFY(control<QFrame>(frmClienti, "eff" + from)->isVisible());
-            QCOMPARE(control<QFrame>(frmClienti, "eff" + from)->geometry(),
-                     control(frmClienti, "txt" + from)->geometry().adjusted(-4, -4, 4, 4));
+            QVERIFY(child<QFrame>(frmClienti, "eff" + from)->isVisible());
+            QCOMPARE(child<QFrame>(frmClienti, "eff" + from)->geometry(),
+                     child(frmClienti, "txt" + from)->geometry().adjusted(-4, -4, 4, 4));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget(), control(frmClienti, "txt" + to));
-            QVERIFY2(!control<QFrame>(frmClienti, "eff" + from)->isVisible(), qPrintable(from));
+            QCOMPARE(QApplication::focusWidget(), child(frmClienti, "txt" + to));
+            QVERIFY2(!child<QFrame>(frmClienti, "eff" + from)->isVisible(), qPrintable(from));
         }
         // Tab passes the check box between the pending matters and the notes.
-        control(frmClienti, "txtQuestioni")->setFocus();
+        child(frmClienti, "txtQuestioni")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(flag()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), control(frmClienti, "txtNote"));
+        QCOMPARE(QApplication::focusWidget(), child(frmClienti, "txtNote"));
     }
 
     void typing_data()
@@ -589,7 +547,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, keys);
         QFETCH(QString, shown);
-        QWidget* w = control(frmClienti, box);
+        QWidget* w = child(frmClienti, box);
         w->setFocus();
         this->box(box)->setText(start);
         for (QChar k : keys) {
@@ -631,9 +589,9 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, text);
         QFETCH(QString, shown);
-        control(frmClienti, box)->setFocus();
+        child(frmClienti, box)->setFocus();
         this->box(box)->setText(text);
-        control(frmClienti, "txtCliente")->setFocus();
+        child(frmClienti, "txtCliente")->setFocus();
         QCOMPARE(this->box(box)->text(), shown);
     }
 
@@ -654,8 +612,8 @@ private slots:
         QFETCH(QString, which);
         QFETCH(QString, box);
         QWidget* window = card(which).window;
-        show(window);
-        auto* combo = control<QComboBox>(window, box);
+        showActive(window);
+        auto* combo = child<QComboBox>(window, box);
         QCOMPARE(combo->count(), 112);
         QCOMPARE(combo->itemText(0), QStringLiteral("AG"));
         QCOMPARE(combo->itemText(111), QStringLiteral("VV"));
@@ -664,7 +622,7 @@ private slots:
                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(combo, &event);
         };
-        control(window, which == "record" ? "txtCampo01" : "txtCliente")->setFocus();
+        child(window, which == "record" ? "txtCampo01" : "txtCliente")->setFocus();
         combo->lineEdit()->setText("RM");
         wheel();
         QCOMPARE(combo->lineEdit()->text(), QStringLiteral("RM"));
@@ -749,13 +707,11 @@ private slots:
     {
         QFETCH(QString, address);
         QFETCH(QString, link);
-        QList<QUrl> opened;
-        TMisc::setOpener([&](const QUrl& url) { opened << url; });
+        OpenedUrls opened;
         box("txtEmail")->setText(address);
         click("btnEmail");
-        TMisc::setOpener({});
-        QCOMPARE(opened.size(), 1);
-        QCOMPARE(opened.first().toString(), link);
+        QCOMPARE(opened.urls.size(), 1);
+        QCOMPARE(opened.urls.first().toString(), link);
     }
 
     void helpWindow()
@@ -816,12 +772,12 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, hint);
         QLabel* info = label("panInfo");
-        mouseMove(::control(frmClienti, control));
+        mouseMove(child(frmClienti, control));
         QCOMPARE(info->text(), hint);
         // Boxes and fixed labels neither set nor clear the hint: the move they ignore reaches their
         // section, which leaves the hint alone.
         for (const char* quiet : {"txtCliente", "lblCampo01", "txtProvRes", "txtNote", "lblCampo25"}) {
-            QWidget* w = ::control(frmClienti, quiet);
+            QWidget* w = child(frmClienti, quiet);
             QMouseEvent move(QEvent::MouseMove, QPointF(w->geometry().center()),
                              w->mapToGlobal(QPointF(w->rect().center())), Qt::NoButton, Qt::NoButton,
                              Qt::NoModifier);
@@ -830,8 +786,8 @@ private slots:
         }
         for (const char* background :
              {"panControlli", "shpSezione03", "bkgSezione05", "shpFrecce", "shpInfo"}) {
-            mouseMove(::control(frmClienti, control));
-            mouseMove(::control(frmClienti, background));
+            mouseMove(child(frmClienti, control));
+            mouseMove(child(frmClienti, background));
             QVERIFY2(info->text().isEmpty(), background);
         }
     }
@@ -842,18 +798,18 @@ private slots:
                                       "cmdTrova",      "cmdAnteprima", "cmdStampa", "cmdPDF",
                                       "cmdRicontatta", "cmdEsporta",   "cmdGuida",  "cmdEsci"};
         for (int i = 1; i < expected.size(); ++i)
-            QVERIFY2(::control(frmClienti, expected[i - 1])->y() < ::control(frmClienti, expected[i])->y(),
+            QVERIFY2(child(frmClienti, expected[i - 1])->y() < child(frmClienti, expected[i])->y(),
                      qPrintable(expected[i]));
         const QStringList arrows = {"cmdPrimo", "cmdIndietro", "lblPosizione", "cmdAvanti", "cmdUltimo"};
         for (int i = 1; i < arrows.size(); ++i)
-            QVERIFY(::control(frmClienti, arrows[i - 1])->x() < ::control(frmClienti, arrows[i])->x());
+            QVERIFY(child(frmClienti, arrows[i - 1])->x() < child(frmClienti, arrows[i])->x());
     }
 
     void startScreenAndBack()
     {
         frmClienti->hide();
-        show(frmAvvio);
-        ::click(frmAvvio, "cmdClienti");
+        showActive(frmAvvio);
+        press(frmAvvio, "cmdClienti");
         QVERIFY(frmClienti->isVisible());
         QVERIFY(!frmAvvio->isVisible());
         click("cmdEsci");
