@@ -469,47 +469,6 @@ private slots:
         QCOMPARE(file.mid(kSize + 1804, 1), QByteArray("\x00", 1));
     }
 
-    // Database.pro cannot be used: the access-failure error and the card as it was.
-    void accessFailure_data()
-    {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<bool>("missingFolder");
-        QTest::addColumn<QString>("positionAfter");
-        for (const char* cmd : {"cmdPrimo", "cmdUltimo", "cmdAvanti", "cmdIndietro", "cmdSalva"}) {
-            QTest::addRow("%s, folder in place of the file", cmd) << cmd << false << "2";
-            QTest::addRow("%s, missing program folder", cmd) << cmd << true << "2";
-        }
-        // Duplicate has already made the card new when it finds the file unusable.
-        QTest::newRow("cmdDuplica") << "cmdDuplica" << false << "";
-    }
-    void accessFailure()
-    {
-        QFETCH(QString, command);
-        QFETCH(bool, missingFolder);
-        QFETCH(QString, positionAfter);
-        makePicture(folder(), "shown.bmp", {40, 40});
-        control<PictureBox>("imgFoto")->loadFromFile(folder().path("shown.bmp"));
-        if (missingFolder)
-            folder().makeMissing();
-        else
-            QVERIFY(QDir().mkpath(folder().path("Database.pro")));
-        label("lblPosizione")->setText("2");
-        label("lblFile01")->setText("/x");
-        edit("txtCampo01")->setText("testo");
-        edit("txtCliente")->setText("persona");
-
-        click(command.toLatin1().constData());
-
-        QCOMPARE(m_test->messages.texts(), QStringList{kAccess});
-        QCOMPARE(m_test->messages.messages.first().kind, Msg::Kind::Error);
-        QCOMPARE(position(), positionAfter);
-        QCOMPARE(edit("txtCampo01")->text(), QStringLiteral("testo"));
-        QCOMPARE(picture().size(), QSize(40, 40)); // the old picture stays
-        QCOMPARE(label("lblFile01")->text(), command == "cmdDuplica" ? QString() : QStringLiteral("/x"));
-        QVERIFY(!QFileInfo::exists(folder().path("2.jpg")));
-        QVERIFY(QFileInfo(folder().path("Database.pro")).isDir() != missingFolder);
-    }
-
     // Return runs through all twenty-two boxes and wraps; the frame follows the focus.
     void returnChainAndFrames()
     {

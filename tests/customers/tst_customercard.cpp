@@ -263,38 +263,64 @@ private slots:
     // The file cannot be used: the error word for word, the card as the failure table says.
     void accessFailure_data()
     {
+        QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("missingFolder");
         QTest::addColumn<QString>("positionAfter");
-        for (const char* cmd : {"cmdPrimo", "cmdUltimo", "cmdAvanti", "cmdIndietro", "cmdSalva"}) {
-            QTest::addRow("%s, folder in place of the file", cmd) << cmd << false << "2";
-            QTest::addRow("%s, missing program folder", cmd) << cmd << true << "2";
+        for (const char* which : {"record", "customer"}) {
+            for (const char* cmd : {"cmdPrimo", "cmdUltimo", "cmdAvanti", "cmdIndietro", "cmdSalva"}) {
+                QTest::addRow("%s card, %s, folder in place of the file", which, cmd)
+                    << which << cmd << false << "2";
+                QTest::addRow("%s card, %s, missing program folder", which, cmd)
+                    << which << cmd << true << "2";
+            }
+            // Duplicate has already made the card new when it finds the file unusable.
+            QTest::addRow("%s card, cmdDuplica", which) << which << "cmdDuplica" << false << "";
         }
-        QTest::newRow("cmdDuplica") << "cmdDuplica" << false << "";
     }
     void accessFailure()
     {
+        QFETCH(QString, which);
         QFETCH(QString, command);
         QFETCH(bool, missingFolder);
         QFETCH(QString, positionAfter);
+        const CardUnderTest c = card(which);
+        const bool record = c.window == frmDatabase;
+        showActive(c.window);
+        if (record) {
+            const QString shown = folder().path("shown.bmp");
+            QImage image(40, 40, QImage::Format_RGB32);
+            image.fill(QColor(200, 30, 30));
+            QVERIFY(image.save(shown));
+            child<PictureBox>(c.window, "imgFoto")->loadFromFile(shown);
+        }
         if (missingFolder)
             folder().makeMissing();
         else
-            QVERIFY(QDir().mkpath(folder().path("Clienti.pro")));
-        label("lblPosizione")->setText("2");
-        label("lblFile01")->setText("/x");
-        box("txtCliente")->setText("Rossi");
-        flag()->setChecked(true);
+            QVERIFY(QDir().mkpath(folder().path(c.file)));
+        child<QLabel>(c.window, "lblPosizione")->setText("2");
+        child<QLabel>(c.window, "lblFile01")->setText("/x");
+        for (const QString& name : c.required)
+            editBox(c.window, name)->setText("testo");
+        if (!record)
+            flag()->setChecked(true);
 
-        click(command.toLatin1().constData());
+        press(c.window, command);
 
         QCOMPARE(m_test->messages.texts(), QStringList{kAccess});
         QCOMPARE(m_test->messages.messages.first().kind, Msg::Kind::Error);
-        QCOMPARE(position(), positionAfter);
-        QCOMPARE(box("txtCliente")->text(), QStringLiteral("Rossi"));
-        QVERIFY(flag()->isChecked());
-        QCOMPARE(label("lblFile01")->text(), command == "cmdDuplica" ? QString() : QStringLiteral("/x"));
-        QVERIFY(QFileInfo(folder().path("Clienti.pro")).isDir() != missingFolder);
+        QCOMPARE(child<QLabel>(c.window, "lblPosizione")->text(), positionAfter);
+        QCOMPARE(editBox(c.window, c.firstBox)->text(), QStringLiteral("testo"));
+        QCOMPARE(child<QLabel>(c.window, "lblFile01")->text(),
+                 command == "cmdDuplica" ? QString() : QStringLiteral("/x"));
+        QVERIFY(QFileInfo(folder().path(c.file)).isDir() != missingFolder);
+        if (record) {
+            // The old picture stays and none is written.
+            QCOMPARE(child<PictureBox>(c.window, "imgFoto")->picture().size(), QSize(40, 40));
+            QVERIFY(!QFileInfo::exists(folder().path("2.jpg")));
+        } else {
+            QVERIFY(flag()->isChecked());
+        }
     }
 
     // ---- the customer card's own rules ------------------------------------------------------
