@@ -9,55 +9,26 @@
 // temporary folder.
 #include "archive/ArchiveFile.h"
 #include "archive/TfrmExpDatabase.h"
-#include "bench/ArchiveGenerator.h"
+#include "bench/BenchSupport.h"
 #include "platform/Messages.h"
 #include "platform/Platform.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <functional>
 #include <memory>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-QString g_root;
-
-QString folderFor(int records)
-{
-    return g_root + QStringLiteral("/%1/").arg(records);
-}
-
-void prepareArchive(int records)
-{
-    const QString folder = folderFor(records);
-    QDir().mkpath(folder);
-    const QString path = folder + QStringLiteral("Database.pro");
-    if (QFileInfo(path).size() != qint64(records) * ArchiveFile::recordSize)
-        ArchiveGenerator::write(path, records);
-}
+using namespace BenchSupport;
 
 // The baseline read: the whole file in large sequential blocks, nothing decoded.
 std::uint64_t rawRead()
 {
     RecordFile file = subApriDatabase();
-    QByteArray buffer;
-    std::uint64_t sum = 0;
-    for (qint32 index = 0; index < file.count();) {
-        const qint32 got = file.readBlock(index, 1024, buffer);
-        for (qint32 i = 0; i < got; ++i)
-            sum += static_cast<unsigned char>(buffer.at(qint64(i) * ArchiveFile::recordSize));
-        index += got;
-    }
-    return sum;
+    return BenchSupport::rawRead(file, 1024);
 }
 
 // The baseline write: bytes bytes in one sequential write, synced to disk like the export's
@@ -75,50 +46,13 @@ void rawWrite(qint64 bytes)
     file.remove();
 }
 
-double peakRssMb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
-}
-
-double seconds(Clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
-
-// Runs op once per iteration, each time after the baseline (not timed by the framework).
-void measure(benchmark::State& state, int records, const std::function<void()>& baseline,
-             const std::function<void()>& op)
-{
-    Clock::duration opTime{}, baseTime{};
-    for (auto _ : state) {
-        state.PauseTiming();
-        const auto b0 = Clock::now();
-        baseline();
-        baseTime += Clock::now() - b0;
-        state.ResumeTiming();
-        const auto t0 = Clock::now();
-        op();
-        opTime += Clock::now() - t0;
-    }
-    const double n = double(state.iterations());
-    const double fileMb = double(records) * double(ArchiveFile::recordSize) / (1024.0 * 1024.0);
-    state.counters["op_ms"] = seconds(opTime) * 1000.0 / n;
-    state.counters["base_ms"] = seconds(baseTime) * 1000.0 / n;
-    state.counters["ratio"] = seconds(opTime) / seconds(baseTime);
-    state.counters["file_MB"] = fileMb;
-    state.counters["peak_rss_MB"] = peakRssMb();
-    state.counters["rss/file"] = peakRssMb() / fileMb;
-}
-
 void BM_GridFill(benchmark::State& state)
 {
     const int records = int(state.range(0));
     Platform::setProgramFolder(folderFor(records));
     auto form = std::make_unique<TfrmExpDatabase>();
     measure(
-        state, records, [] { benchmark::DoNotOptimize(rawRead()); },
+        state, qint64(records) * ArchiveFile::recordSize, [] { benchmark::DoNotOptimize(rawRead()); },
         [&] {
             form->show(); // fills the grid
             form->hide();
@@ -138,7 +72,7 @@ void BM_Export(benchmark::State& state)
     form->cmdEsportaClick(); // once, for the size of the file
     const qint64 exportBytes = QFileInfo(xls).size();
     measure(
-        state, records,
+        state, qint64(records) * ArchiveFile::recordSize,
         [&] {
             benchmark::DoNotOptimize(rawRead());
             rawWrite(exportBytes);
@@ -161,22 +95,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
 
-    std::unique_ptr<QTemporaryDir> temporary;
-    g_root = qEnvironmentVariable("FALDORIA_BENCH_DIR");
-    if (g_root.isEmpty()) {
-        temporary = std::make_unique<QTemporaryDir>();
-        g_root = temporary->path();
-    }
-    const int sizes[] = {1000, 10000, 100000};
-    for (const int records : sizes)
-        prepareArchive(records);
-
-    for (auto* bench : {benchmark::RegisterBenchmark("GridFill", BM_GridFill),
-                        benchmark::RegisterBenchmark("Export", BM_Export)}) {
-        for (const int records : sizes)
-            bench->Arg(records);
-        bench->Unit(benchmark::kMillisecond);
-    }
+    prepareArchives();
+    onEverySize({benchmark::RegisterBenchmark("GridFill", BM_GridFill),
+                 benchmark::RegisterBenchmark("Export", BM_Export)});
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
