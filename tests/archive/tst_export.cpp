@@ -101,6 +101,22 @@ template <class Form> std::unique_ptr<Form> shown()
     return form;
 }
 
+// The record archive's export or the customer register's, shown.
+std::unique_ptr<ExportWindow> shownExport(bool customers)
+{
+    if (customers)
+        return shown<TfrmExpClienti>();
+    return shown<TfrmExpDatabase>();
+}
+
+// A data column "customers" with a row for each export.
+void bothExports()
+{
+    QTest::addColumn<bool>("customers");
+    QTest::newRow("Database.xls") << false;
+    QTest::newRow("Clienti.xls") << true;
+}
+
 QModelIndex cell(ExportWindow& form, int row, int column)
 {
     return form.grid()->index(row, column);
@@ -205,11 +221,7 @@ private slots:
         QFETCH(bool, customers);
         QFETCH(QList<int>, readOnly);
         ProgramFolderFixture folder;
-        std::unique_ptr<ExportWindow> form;
-        if (customers)
-            form = shown<TfrmExpClienti>();
-        else
-            form = shown<TfrmExpDatabase>();
+        std::unique_ptr<ExportWindow> form = shownExport(customers);
         ExportGridModel* grid = form->grid();
         for (int column = 0; column < grid->columnCount(); ++column) {
             const bool editable = !readOnly.contains(column);
@@ -231,12 +243,7 @@ private slots:
 
     // ---- the file's bytes --------------------------------------------------------------------
 
-    void twoRecordFileIsByteExact_data()
-    {
-        QTest::addColumn<bool>("customers");
-        QTest::newRow("Database.xls") << false;
-        QTest::newRow("Clienti.xls") << true;
-    }
+    void twoRecordFileIsByteExact_data() { bothExports(); }
 
     void twoRecordFileIsByteExact()
     {
@@ -285,11 +292,7 @@ private slots:
         ProgramFolderFixture folder;
         Msg::Recorder messages;
         messages.answers = {true, false};
-        std::unique_ptr<ExportWindow> form;
-        if (customers)
-            form = shown<TfrmExpClienti>();
-        else
-            form = shown<TfrmExpDatabase>();
+        std::unique_ptr<ExportWindow> form = shownExport(customers);
         // A cell typed into an empty row is exported like any other.
         const int column = customers ? 6 : 1;
         QVERIFY(form->grid()->setData(form->grid()->index(9, column), QStringLiteral(" nuova ")));
@@ -451,12 +454,7 @@ private slots:
 
     // ---- a spreadsheet program reads the file ------------------------------------------------
 
-    void spreadsheetProgramReadsEveryCell_data()
-    {
-        QTest::addColumn<bool>("customers");
-        QTest::newRow("Database.xls") << false;
-        QTest::newRow("Clienti.xls") << true;
-    }
+    void spreadsheetProgramReadsEveryCell_data() { bothExports(); }
 
     void spreadsheetProgramReadsEveryCell()
     {
@@ -496,11 +494,7 @@ private slots:
         folder.write(customers ? "Clienti.pro" : "Database.pro", archive);
         Msg::Recorder messages;
         messages.answers = {true, false};
-        std::unique_ptr<ExportWindow> form;
-        if (customers)
-            form = shown<TfrmExpClienti>();
-        else
-            form = shown<TfrmExpDatabase>();
+        std::unique_ptr<ExportWindow> form = shownExport(customers);
         ExportGridModel* grid = form->grid();
         const int edited = customers ? 25 : 2;
         QVERIFY(grid->setData(grid->index(2, edited), QStringLiteral("modificata <i>&</i> à")));
