@@ -36,6 +36,7 @@ ExportWindow::ExportWindow(QWidget* owner, const ExportTable& table, HelpTexts::
 {
     setObjectName(name);
     setWindowTitle(caption);
+    Formats::setItalian(); // the creation handler of both exports
     setFixedDialogBorder(kWindowSize);
     setPlacement(Placement::CentredOnScreen);
     buildWindow();

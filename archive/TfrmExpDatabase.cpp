@@ -1,7 +1,6 @@
 #include "archive/TfrmExpDatabase.h"
 
 #include "archive/ArchiveFile.h"
-#include "platform/Platform.h"
 
 #define FIELD(name) EXPORT_FIELD(TSchedaDatabase, name)
 
@@ -58,11 +57,4 @@ const ExportTable& TfrmExpDatabase::table()
 TfrmExpDatabase::TfrmExpDatabase(QWidget* owner)
     : ExportWindow(owner, table(), HelpTexts::expDatabase(), QStringLiteral("frmExpDatabase"),
                    QStringLiteral(" Esporta database in Microsoft Excel"))
-{
-    FormCreate();
-}
-
-void TfrmExpDatabase::FormCreate()
-{
-    Formats::setItalian();
-}
+{}

@@ -1,7 +1,6 @@
 #include "customers/TfrmExpClienti.h"
 
 #include "customers/CustomerFile.h"
-#include "platform/Platform.h"
 
 #define FIELD(name) EXPORT_FIELD(TSchedaCliente, name)
 
@@ -74,11 +73,4 @@ const ExportTable& TfrmExpClienti::table()
 TfrmExpClienti::TfrmExpClienti(QWidget* owner)
     : ExportWindow(owner, table(), HelpTexts::expClienti(), QStringLiteral("frmExpClienti"),
                    QStringLiteral(" Esporta archivio Clienti in Microsoft Excel"))
-{
-    FormCreate();
-}
-
-void TfrmExpClienti::FormCreate()
-{
-    Formats::setItalian();
-}
+{}
