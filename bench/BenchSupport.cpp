@@ -23,6 +23,15 @@ double seconds(Clock::duration d)
 
 } // namespace
 
+std::unique_ptr<QApplication> start(int& argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    auto app = std::make_unique<QApplication>(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    return app;
+}
+
 QString root()
 {
     static std::unique_ptr<QTemporaryDir> temporary;

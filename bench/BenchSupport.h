@@ -2,15 +2,20 @@
 
 #include "platform/RecordFile.h"
 
+#include <QApplication>
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 // What the archive benchmarks share: the generated archives, the raw sequential read they are
 // measured beside, the process's peak memory and the loop that times both in the same run.
 namespace BenchSupport {
+
+// Starts Qt (offscreen unless QT_QPA_PLATFORM says otherwise) and Google Benchmark.
+std::unique_ptr<QApplication> start(int& argc, char** argv);
 
 // The archive sizes every benchmark runs on.
 inline constexpr int kSizes[] = {1000, 10000, 100000};

@@ -90,10 +90,7 @@ void BM_Export(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    const auto app = start(argc, argv);
 
     prepareArchives();
     onEverySize({benchmark::RegisterBenchmark("GridFill", BM_GridFill),

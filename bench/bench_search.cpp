@@ -89,10 +89,7 @@ void BM_DoubleClickLoad(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    const auto app = start(argc, argv);
 
     prepareArchives();
     Platform::setProgramFolder(folderFor(kSizes[0]));
