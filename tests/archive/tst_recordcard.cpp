@@ -647,60 +647,11 @@ private slots:
         QVERIFY(showsDefaultPicture());
     }
 
-    void checkButtonsOpenTheRightDialog_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("codFisc");
-        QTest::addColumn<QString>("dialog");
-        QTest::addColumn<QString>("preset");
-        QTest::newRow("empty tax code") << "btnCodFisc"
-                                        << ""
-                                        << "frmCodFisc"
-                                        << "";
-        QTest::newRow("tax code with letters") << "btnCodFisc"
-                                               << " RSSMRA80 "
-                                               << "frmCodFisc"
-                                               << "RSSMRA80";
-        QTest::newRow("digits in the tax-code box") << "btnCodFisc"
-                                                    << "12345678901"
-                                                    << "frmPartitaIva"
-                                                    << "12345678901";
-        QTest::newRow("VAT number button") << "btnPartitaIva"
-                                           << ""
-                                           << "frmPartitaIva"
-                                           << "00011122233";
-    }
-    void checkButtonsOpenTheRightDialog()
-    {
-        QFETCH(QString, button);
-        QFETCH(QString, codFisc);
-        QFETCH(QString, dialog);
-        QFETCH(QString, preset);
-        edit("txtCodFisc")->setText(codFisc);
-        edit("txtPartitaIva")->setText("00011122233");
-        QString opened, text;
-        ModalDriver driver([&](QDialog& d) {
-            opened = d.objectName();
-            const char* box = opened == "frmCodFisc" ? "txtCodFisc" : "txtPartitaIva";
-            if (auto* e = d.findChild<QLineEdit*>(QLatin1String(box)))
-                text = e->text();
-        });
-        click(button.toLatin1().constData());
-        QCOMPARE(opened, dialog);
-        QCOMPARE(text, preset);
-    }
-
     void helpWindow()
     {
-        QString title, text;
-        ModalDriver driver([&](QDialog& d) {
-            title = d.findChild<QLabel*>("lblTitolo")->text();
-            text = d.findChild<QPlainTextEdit*>("txtGuida")->toPlainText();
-        });
-        click("cmdGuida");
-        QCOMPARE(title, QStringLiteral("Gestione Database."));
         // The widget keeps the paragraphs' empty lines (it shows CR LF as one line break).
-        const QStringList paragraphs = QString(text).remove(QLatin1Char('\r')).split(QStringLiteral("\n\n"));
+        const auto [title, paragraphs] = helpOpenedBy([] { click("cmdGuida"); });
+        QCOMPARE(title, QStringLiteral("Gestione Database."));
         QCOMPARE(paragraphs.size(), 13);
         QVERIFY(paragraphs[5].endsWith(QStringLiteral("Per ogni ricerca si può utilizzare uno o più campi "
                                                       "contemporaneamente.")));

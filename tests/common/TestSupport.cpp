@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QtTest>
 #include <csignal>
@@ -159,4 +161,17 @@ int pdfImages(const QString& path)
         if (line.simplified().split(' ').value(2) == QLatin1String("image"))
             ++images;
     return images;
+}
+
+HelpShown helpOpenedBy(const std::function<void()>& command)
+{
+    QString title, text;
+    {
+        ModalDriver driver([&](QDialog& d) {
+            title = child<QLabel>(&d, QStringLiteral("lblTitolo"))->text();
+            text = child<QPlainTextEdit>(&d, QStringLiteral("txtGuida"))->toPlainText();
+        });
+        command();
+    }
+    return {title, text.remove(QLatin1Char('\r')).split(QStringLiteral("\n\n"))};
 }

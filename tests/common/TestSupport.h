@@ -114,3 +114,12 @@ QString pdfLayoutText(const QString& path);
 
 // The pictures of a PDF (not counting their transparency masks).
 int pdfImages(const QString& path);
+
+// The help window a command opens (driven, not shown modal): its title and its paragraphs, the
+// text split at its empty lines with the carriage returns dropped.
+struct HelpShown
+{
+    QString title;
+    QStringList paragraphs;
+};
+HelpShown helpOpenedBy(const std::function<void()>& command);

@@ -662,60 +662,99 @@ private slots:
         QCOMPARE(combo->lineEdit()->text(), QStringLiteral("AL"));
     }
 
+    // Each check button opens its dialog with the box's text, trimmed, on both cards.
     void checkButtons_data()
     {
+        QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("boxText");
+        QTest::addColumn<QStringList>("boxes"); // "box=text"
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("dialogBox");
         QTest::addColumn<QString>("preset");
-        QTest::newRow("empty tax code") << "btnCodFisc"
-                                        << ""
-                                        << "frmCodFisc"
-                                        << "txtCodFisc"
-                                        << "";
-        QTest::newRow("sixteen-character tax code") << "btnCodFisc"
-                                                    << "RSSMRA80A01H501U"
-                                                    << "frmCodFisc"
-                                                    << "txtCodFisc"
-                                                    << "RSSMRA80A01H501U";
-        QTest::newRow("eleven digits in the tax-code box") << "btnCodFisc"
-                                                           << " 12345678901 "
-                                                           << "frmPartitaIva"
-                                                           << "txtPartitaIva"
-                                                           << "12345678901";
-        QTest::newRow("VAT number") << "btnPartitaIva"
-                                    << " 0123 "
-                                    << "frmPartitaIva"
-                                    << "txtPartitaIva"
-                                    << "0123";
-        QTest::newRow("payment card") << "btnCarta"
-                                      << " 4111 "
-                                      << "frmCarta"
-                                      << "txtNumero"
-                                      << "4111";
-        QTest::newRow("IBAN") << "btnIban"
-                              << " IT60X "
-                              << "frmIban"
-                              << "txtIban"
-                              << "IT60X";
+        struct Row
+        {
+            const char* which;
+            const char* name;
+            const char* button;
+            QStringList boxes;
+            const char* dialog;
+            const char* dialogBox;
+            const char* preset;
+        };
+        const QString vat = QStringLiteral("txtPartitaIva=00011122233");
+        const Row rows[] = {
+            {"record", "empty tax code", "btnCodFisc", {"txtCodFisc=", vat}, "frmCodFisc", "txtCodFisc", ""},
+            {"record",
+             "tax code with letters",
+             "btnCodFisc",
+             {"txtCodFisc= RSSMRA80 ", vat},
+             "frmCodFisc",
+             "txtCodFisc",
+             "RSSMRA80"},
+            {"record",
+             "digits in the tax-code box",
+             "btnCodFisc",
+             {"txtCodFisc=12345678901", vat},
+             "frmPartitaIva",
+             "txtPartitaIva",
+             "12345678901"},
+            {"record",
+             "VAT number button",
+             "btnPartitaIva",
+             {"txtCodFisc=", vat},
+             "frmPartitaIva",
+             "txtPartitaIva",
+             "00011122233"},
+            {"customer", "empty tax code", "btnCodFisc", {"txtCodFisc="}, "frmCodFisc", "txtCodFisc", ""},
+            {"customer",
+             "sixteen-character tax code",
+             "btnCodFisc",
+             {"txtCodFisc=RSSMRA80A01H501U"},
+             "frmCodFisc",
+             "txtCodFisc",
+             "RSSMRA80A01H501U"},
+            {"customer",
+             "eleven digits in the tax-code box",
+             "btnCodFisc",
+             {"txtCodFisc= 12345678901 "},
+             "frmPartitaIva",
+             "txtPartitaIva",
+             "12345678901"},
+            {"customer",
+             "VAT number",
+             "btnPartitaIva",
+             {"txtPartitaIva= 0123 "},
+             "frmPartitaIva",
+             "txtPartitaIva",
+             "0123"},
+            {"customer", "payment card", "btnCarta", {"txtCarta= 4111 "}, "frmCarta", "txtNumero", "4111"},
+            {"customer", "IBAN", "btnIban", {"txtIban= IT60X "}, "frmIban", "txtIban", "IT60X"},
+        };
+        for (const Row& r : rows)
+            QTest::addRow("%s card, %s", r.which, r.name)
+                << r.which << r.button << r.boxes << r.dialog << r.dialogBox << r.preset;
     }
     void checkButtons()
     {
+        QFETCH(QString, which);
         QFETCH(QString, button);
-        QFETCH(QString, boxText);
+        QFETCH(QStringList, boxes);
         QFETCH(QString, dialog);
         QFETCH(QString, dialogBox);
         QFETCH(QString, preset);
-        const QString source = QStringLiteral("txt") + button.mid(3);
-        box(source)->setText(boxText);
+        const CardUnderTest c = card(which);
+        showActive(c.window);
+        for (const QString& entry : boxes) {
+            const qsizetype equals = entry.indexOf(QLatin1Char('='));
+            editBox(c.window, entry.left(equals))->setText(entry.mid(equals + 1));
+        }
         QString opened, text;
         ModalDriver driver([&](QDialog& d) {
             opened = d.objectName();
             if (auto* e = d.findChild<QLineEdit*>(dialogBox))
                 text = e->text();
         });
-        click(button.toLatin1().constData());
+        press(c.window, button);
         QCOMPARE(opened, dialog);
         QCOMPARE(text, preset);
     }
@@ -742,14 +781,8 @@ private slots:
 
     void helpWindow()
     {
-        QString title, text;
-        ModalDriver driver([&](QDialog& d) {
-            title = d.findChild<QLabel*>("lblTitolo")->text();
-            text = d.findChild<QPlainTextEdit*>("txtGuida")->toPlainText();
-        });
-        click("cmdGuida");
+        const auto [title, paragraphs] = helpOpenedBy([this] { click("cmdGuida"); });
         QCOMPARE(title, QStringLiteral("Anagrafica Clienti."));
-        const QStringList paragraphs = QString(text).remove(QLatin1Char('\r')).split(QStringLiteral("\n\n"));
         QCOMPARE(paragraphs.size(), 9);
         QVERIFY(paragraphs[3].endsWith(
             QStringLiteral("Per visualizzare tale elenco, basta fare clic sul pulsante Da ricontattare.")));
