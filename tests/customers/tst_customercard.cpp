@@ -76,15 +76,18 @@ struct CardUnderTest
     QStringList required; // boxes that must be filled for a save
     int firstOffset;      // where the first box's field lies
     int attachmentOffset; // File01
+    QString secondBox;    // another box, shown as "altro n"
+    int secondOffset;
 };
 CardUnderTest card(const QString& which)
 {
     if (which == QLatin1String("record"))
-        return {frmDatabase, "Database.pro", 3310, "txtCampo01", {"txtCampo01", "txtCliente"}, 0, 1804};
-    return {frmClienti, "Clienti.pro", kSize, "txtCliente", {"txtCliente"}, 0, 1866};
+        return {frmDatabase, "Database.pro", 3310,         "txtCampo01", {"txtCampo01", "txtCliente"},
+                0,           1804,           "txtCliente", 1514};
+    return {frmClienti, "Clienti.pro", kSize, "txtCliente", {"txtCliente"}, 0, 1866, "txtDataNasc", 51};
 }
 
-// n records whose first field reads "scheda i" (n < 0: no file at all).
+// n records whose first field reads "scheda i" and second "altro i" (n < 0: no file at all).
 void makeFile(const ProgramFolderFixture& f, const CardUnderTest& c, int n)
 {
     if (n < 0)
@@ -94,6 +97,8 @@ void makeFile(const ProgramFolderFixture& f, const CardUnderTest& c, int n)
         QByteArray r(c.recordSize, '\0');
         r.replace(c.firstOffset, 9, field(QByteArray("scheda ") + QByteArray::number(i)));
         r.replace(c.attachmentOffset, 7, field("/a/b.c"));
+        const QByteArray second = "altro " + QByteArray::number(i);
+        r.replace(c.secondOffset, second.size() + 1, field(second));
         all += r;
     }
     f.write(c.file, all);
@@ -156,6 +161,9 @@ private slots:
             {"empty file, next empties the position", 0, "3", "cmdAvanti", "", true},
             {"empty file, previous keeps the position", 0, "3", "cmdIndietro", "3", true},
             {"empty file, first keeps the position", 0, "3", "cmdPrimo", "3", true},
+            {"one record, next from a new card", 1, "", "cmdAvanti", "1", false},
+            {"one record, previous from a new card", 1, "", "cmdIndietro", "1", false},
+            {"one record, next on the last", 1, "1", "cmdAvanti", "1", false},
             {"several, next from a new card shows the first", 3, "", "cmdAvanti", "1", false},
             {"several, previous from a new card shows the first", 3, "", "cmdIndietro", "1", false},
             {"several, first", 3, "2", "cmdPrimo", "1", false},
@@ -190,12 +198,15 @@ private slots:
         QCOMPARE(m_test->messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         if (!message.isEmpty())
             QCOMPARE(m_test->messages.messages.first().kind, Msg::Kind::Information);
+        QVERIFY(QFileInfo::exists(folder().path(c.file))); // created when missing
         QCOMPARE(QFileInfo(folder().path(c.file)).size(), qint64(qMax(records, 0) * c.recordSize));
         const bool moved = to != from && !to.isEmpty();
         QCOMPARE(editBox(c.window, c.firstBox)->text(),
                  moved ? QStringLiteral("scheda ") + to : QStringLiteral("typed"));
-        if (moved)
+        if (moved) {
+            QCOMPARE(editBox(c.window, c.secondBox)->text(), QStringLiteral("altro ") + to);
             QCOMPARE(child<QLabel>(c.window, "lblFile01")->text(), QStringLiteral("/a/b.c"));
+        }
     }
 
     // New card appended (over a torn tail), saved again in place, duplicated and saved as a
