@@ -95,14 +95,6 @@ void makeArchive(const ProgramFolderFixture& f, int n)
     f.write("Database.pro", all);
 }
 
-QString makePicture(const ProgramFolderFixture& f, const QString& name, const QSize& size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(200, 30, 30));
-    image.save(f.path(name));
-    return f.path(name);
-}
-
 } // namespace
 
 class TestRecordCard : public QObject
@@ -132,7 +124,7 @@ private slots:
         label("lblPosizione")->setText("5");
         label("lblFile02")->setText("/tmp/x");
         flag()->setChecked(true);
-        control<PictureBox>("imgFoto")->setPicture(QPixmap(makePicture(folder(), "p.bmp", {10, 10})));
+        control<PictureBox>("imgFoto")->setPicture(QPixmap(folder().writePicture("p.bmp", {10, 10})));
         frmDatabase->hide();
         showActive(frmDatabase);
 
@@ -363,7 +355,7 @@ private slots:
         TSchedaDatabase r = record("originale", QString::fromUtf8("Sì"));
         r.File01.set("/a/b.txt");
         folder().write("Database.pro", bytes(r));
-        makePicture(folder(), "1.jpg", {50, 60});
+        folder().writePicture("1.jpg", {50, 60});
         click("cmdPrimo");
         QCOMPARE(picture().size(), QSize(50, 60));
         m_test->messages.clear();
@@ -493,7 +485,7 @@ private slots:
 
     void photoRoundTrip()
     {
-        FileDialog::setNextFileName(makePicture(folder(), "foto.bmp", {40, 60}));
+        FileDialog::setNextFileName(folder().writePicture("foto.bmp", {40, 60}));
         click("btnSfoglia");
         QCOMPARE(FileDialog::lastTitle(),
                  QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap."));
@@ -535,7 +527,7 @@ private slots:
         makeArchive(folder(), 1);
         if (exists)
             folder().write("1.jpg", content);
-        control<PictureBox>("imgFoto")->loadFromFile(makePicture(folder(), "other.bmp", {10, 10}));
+        control<PictureBox>("imgFoto")->loadFromFile(folder().writePicture("other.bmp", {10, 10}));
         click("cmdPrimo");
         QVERIFY(showsDefaultPicture());
         QVERIFY(m_test->messages.messages.isEmpty());
@@ -551,7 +543,7 @@ private slots:
     void photoThatCannotBeWrittenStillSaves()
     {
         QVERIFY(QDir().mkpath(folder().path("1.jpg")));
-        control<PictureBox>("imgFoto")->loadFromFile(makePicture(folder(), "p.bmp", {10, 10}));
+        control<PictureBox>("imgFoto")->loadFromFile(folder().writePicture("p.bmp", {10, 10}));
         edit("txtCampo01")->setText("a");
         edit("txtCliente")->setText("b");
         click("cmdSalva");

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -42,6 +43,14 @@ void ProgramFolderFixture::write(const QString& name, const QByteArray& bytes) c
     QFile f(path(name));
     if (f.open(QIODevice::WriteOnly))
         f.write(bytes);
+}
+
+QString ProgramFolderFixture::writePicture(const QString& name, const QSize& size) const
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(200, 30, 30));
+    image.save(path(name));
+    return path(name);
 }
 
 void ProgramFolderFixture::makeMissing()

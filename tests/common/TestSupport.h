@@ -23,6 +23,8 @@ public:
     QString path(const QString& name = {}) const;
     QByteArray read(const QString& name) const;
     void write(const QString& name, const QByteArray& bytes) const;
+    // A plain red picture of the given size saved as name (its format from the name); its path.
+    QString writePicture(const QString& name, const QSize& size) const;
     // Makes the folder unusable for writes: the program folder is pointed at a folder that does
     // not exist (tests run as root, so permissions cannot stop a write).
     void makeMissing();

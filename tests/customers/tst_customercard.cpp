@@ -299,11 +299,8 @@ private slots:
         const bool record = c.window == frmDatabase;
         showActive(c.window);
         if (record) {
-            const QString shown = folder().path("shown.bmp");
-            QImage image(40, 40, QImage::Format_RGB32);
-            image.fill(QColor(200, 30, 30));
-            QVERIFY(image.save(shown));
-            child<PictureBox>(c.window, "imgFoto")->loadFromFile(shown);
+            child<PictureBox>(c.window, "imgFoto")
+                ->loadFromFile(folder().writePicture("shown.bmp", {40, 40}));
         }
         if (missingFolder)
             folder().makeMissing();
