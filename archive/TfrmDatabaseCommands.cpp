@@ -3,6 +3,7 @@
 
 #include "archive/TfrmSegnalati.h"
 #include "archive/TfrmTrovaDatabase.h"
+#include "customers/TfrmTrovaClienti.h"
 
 #include <QLabel>
 
@@ -39,4 +40,8 @@ void TfrmDatabase::cmdEsportaClick() {}
 
 // ---- customer import ------------------------------------------------------------------------
 
-void TfrmDatabase::impClienteClick() {}
+void TfrmDatabase::impClienteClick()
+{
+    TForm::showModal<TfrmTrovaClienti>(
+        this, [](TfrmTrovaClienti& form) { form.lblMemory()->setText(QStringLiteral("database")); });
+}
