@@ -88,7 +88,7 @@ ResultLines CustomerList::search(RecordFile& file, const QList<Criterion>& crite
 {
     ResultLines out;
     if (criteria.isEmpty())
-        out.reserve(file.count(), qsizetype(file.count()) * (fixedLength + 64));
+        out.reserve(file.count(), qsizetype(file.count()) * maxLength); // pages only touched as used
     RecordScan::scan(
         file, [&criteria](const char* record) { return RecordScan::matchesAll(criteria, record); },
         NoteLine::length, NoteLine::write, out);
