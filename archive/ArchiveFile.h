@@ -11,7 +11,7 @@ namespace ArchiveFile {
 inline constexpr qint64 recordSize = sizeof(TSchedaDatabase);
 
 QString path();
-// The shown text of every failed record-file action of the record card and the record search.
+// The shown text of every failed record-file action of the two cards and the record search.
 QString accessFailureMessage();
 // The photo file of a record number given as the card shows it: "12" -> <folder>12.jpg.
 QString photoPath(const QString& number);

@@ -64,21 +64,17 @@ FieldArea buildFieldArea(QWidget* parent, FieldAreaUse use)
     area.imgFoto->setFixedSize(kPhotoSize);
     frameLayout->addWidget(area.imgFoto);
 
-    area.imgBianco = Ui::picture(area.widget, QStringLiteral("imgBianco"), Artwork::white(kPhotoSize));
+    area.imgBianco = Ui::picture(area.widget, QStringLiteral("imgBianco"), Artwork::defaultPhoto());
     area.imgBianco->setFixedSize(kPhotoSize);
     area.imgBianco->hide();
 
-    area.imgFoto->setPicture(use == FieldAreaUse::TitleSettings ? Artwork::samplePhoto(kPhotoSize)
-                                                                : area.imgBianco->pixmap());
+    area.imgFoto->setPicture(area.imgBianco->pixmap());
 
     auto* commands = new QHBoxLayout;
     commands->setSpacing(6);
-    area.btnSfoglia = Ui::button(area.widget, QStringLiteral("btnSfoglia"), QStringLiteral("Carica foto"),
-                                 {.minimumSize = {0, 32},
-                                  .family = QStringLiteral("Arial"),
-                                  .pointSize = 10,
-                                  .bold = true,
-                                  .autoDefault = true});
+    area.btnSfoglia = Ui::button(
+        area.widget, QStringLiteral("btnSfoglia"), QStringLiteral("Carica foto"),
+        {.minimumSize = {0, 32}, .family = QStringLiteral("Arial"), .pointSize = 10, .bold = true});
     area.btnCancFoto = new PictureCommand(Artwork::icon(Artwork::Icon::Eraser, 32), area.widget,
                                           QStringLiteral("btnCancFoto"));
     area.btnZoom =
@@ -142,13 +138,14 @@ FieldArea buildFieldArea(QWidget* parent, FieldAreaUse use)
     }
     outer->addLayout(grid, 1);
 
-    // Return moves on to the next box; the last box wraps only in the field-title window.
-    QList<QPair<QWidget*, QWidget*>> chain;
-    for (int i = 0; i < 13; ++i)
-        chain.append(qMakePair<QWidget*, QWidget*>(area.txtCampo[i], area.txtCampo[i + 1]));
-    if (use == FieldAreaUse::TitleSettings)
-        chain.append(qMakePair<QWidget*, QWidget*>(area.txtCampo[13], area.txtCampo[0]));
-    Ui::returnChain(chain);
+    // In the field-title window Return runs through the fourteen boxes and wraps; on the card
+    // the card's own chain takes the boxes on to its further boxes.
+    if (use == FieldAreaUse::TitleSettings) {
+        QList<QPair<QWidget*, QWidget*>> chain;
+        for (int i = 0; i < 14; ++i)
+            chain.append(qMakePair<QWidget*, QWidget*>(area.txtCampo[i], area.txtCampo[(i + 1) % 14]));
+        Ui::returnChain(chain);
+    }
 
     // Tab goes through the boxes in field order.
     for (int i = 0; i < 13; ++i)

@@ -16,7 +16,7 @@ class PictureCommand;
 // field-title window shows the very same area, so a title looks there exactly as on the card.
 enum class FieldAreaUse {
     Card,         // boxes limited to their field's width, working photo commands
-    TitleSettings // boxes without a maximum length, sample photo, photo commands disabled
+    TitleSettings // boxes without a maximum length, photo commands disabled
 };
 
 // One row of the user fields: the width is the stored field's width (the card's maximum length).
@@ -33,7 +33,7 @@ struct FieldArea
     QWidget* widget = nullptr;     // the whole area, to be placed by the window
     QFrame* photoFrame = nullptr;  // frame around imgFoto
     PictureBox* imgFoto = nullptr; // the picture shown, scaled to the frame
-    QLabel* imgBianco = nullptr;   // hidden: holds the default picture (230 x 307 white)
+    QLabel* imgBianco = nullptr;   // hidden: holds the default picture (Artwork::defaultPhoto)
     QPushButton* btnSfoglia = nullptr;
     PictureCommand* btnCancFoto = nullptr;
     PictureCommand* btnZoom = nullptr;
@@ -42,8 +42,8 @@ struct FieldArea
     std::array<QFrame*, 14> effCampo{};
 };
 
-// Builds the area as a child of parent. Return in box n moves to box n + 1; in the field-title
-// window box 14 wraps to box 1, on the card the card itself decides where box 14 leads.
+// Builds the area as a child of parent. In the field-title window Return in box n moves to box
+// n + 1 and box 14 wraps to box 1; on the card the card's own box table makes the chain.
 FieldArea buildFieldArea(QWidget* parent, FieldAreaUse use);
 
 // Name of the n-th (1-based) control of a kind: fieldName("txtCampo", 3) == "txtCampo03".

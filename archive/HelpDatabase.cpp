@@ -34,7 +34,7 @@ HelpTexts::Topic HelpTexts::database()
                 "del soggetto associato. Per ogni ricerca si può utilizzare uno o più campi "
                 "contemporaneamente."),
             QStringLiteral("A ogni scheda è possibile allegare file di qualsiasi tipo (documenti, fogli di "
-                           "calcolo, immagini, filmati) facendo clic su Allegati."),
+                           "calcolo, immagini, filmati) facendo clic su Allega file."),
             QStringLiteral(
                 "A ogni scheda può inoltre essere abbinata una cartella propria, creata accanto al "
                 "programma e aperta con il comando Cartella, nella quale copiare o trascinare i file "

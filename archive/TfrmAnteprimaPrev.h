@@ -1,13 +1,11 @@
 #pragma once
 
-#include "platform/TForm.h"
+#include "archive/CardPrintWindow.h"
 
-class TfrmAnteprimaPrev : public TForm
+// Shows the print preview of the record card on the screen, with or without its photo.
+class TfrmAnteprimaPrev : public CardPrintWindow
 {
     Q_OBJECT
 public:
     explicit TfrmAnteprimaPrev(QWidget* owner = nullptr);
-
-private:
-    void FormCreate();
 };

@@ -11,8 +11,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class PictureCommand;
-namespace Ui {
-class HintLine;
+namespace Cards {
+class Machine;
 }
 
 // The record card: one record of Database.pro at a time, or a new card not yet in the file.
@@ -59,7 +59,7 @@ public:
     // The twenty-two boxes that carry a record, in the order of the record's fields.
     static constexpr int boxCount = 22;
     QLineEdit* box(int index) const;
-    QWidget* boxWidget(int index) const { return m_boxes[index]; }
+    QWidget* boxWidget(int index) const;
 
 protected:
     void FormShow() override;
@@ -69,22 +69,12 @@ private:
     void FormCreate();
     void buildCommandRow();
     void buildContactSection(QWidget* parent, class QGridLayout* grid);
-    void wireBoxes();
-    void wireHints();
-    void newCard();
+    void wireCard();
     void showDefaultPicture();
-    TSchedaDatabase recordFromCard() const;
-    // Opens the archive, reads record number `number`, closes it, then shows the record.
-    // False (after the access-failure message) when the file cannot be used.
-    void showRecord(qint32 number);
 
     FieldArea m_area;
-    std::array<QWidget*, boxCount> m_boxes{};
-    std::array<QLabel*, 6> m_hidden{};
-    QLabel* m_posizione = nullptr;
+    Cards::Machine* m_card = nullptr;
     QLabel* m_nomeArchivio = nullptr;
     QCheckBox* m_segnala = nullptr;
-    QComboBox* m_provRes = nullptr;
     QLabel* m_info = nullptr;
-    Ui::HintLine* m_hints = nullptr;
 };

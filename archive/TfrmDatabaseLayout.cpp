@@ -1,6 +1,8 @@
 #include "archive/TfrmDatabase.h"
 
+#include "archive/ArchiveFile.h"
 #include "archive/DatabaseCard.h"
+#include "platform/Cards.h"
 
 #include "platform/Artwork.h"
 #include "platform/Guard.h"
@@ -18,53 +20,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cstring>
 
 // The record card's controls: command row, title band, field area, contact section, status strip.
 
 using namespace DatabaseCard;
 
 namespace {
-
-// The province codes offered by txtProvRes.
-const QStringList& provinceCodes()
-{
-    static const QStringList codes = QStringLiteral("AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT "
-                                                    "BZ CA CB CE CH CI CL CN CO CR CS CT CZ EE EN FC FE FG "
-                                                    "FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC "
-                                                    "MD ME MI MN MO MS MT NA NO NU OG OR OT PA PC PD PE PG "
-                                                    "PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN RO SA SI "
-                                                    "SO SP SR SS SV TA TE TN TO TP TR TS TV UD VA VB VC VE "
-                                                    "VI VR VT VV")
-                                         .split(QLatin1Char(' '));
-    return codes;
-}
-
-// Runs action whenever the widget loses the focus.
-class FocusOutFilter : public QObject
-{
-public:
-    FocusOutFilter(QWidget* watched, std::function<void()> action)
-        : QObject(watched), m_action(std::move(action))
-    {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            Guard::run(m_action);
-        return false;
-    }
-
-private:
-    std::function<void()> m_action;
-};
-
-QString upperTrimmed(const QString& s)
-{
-    return Text::upper(Text::trim(s));
-}
 
 const QFont& captionFont()
 {
@@ -135,18 +97,16 @@ void TfrmDatabase::FormCreate()
     stripLayout->addWidget(m_info);
     outer->addWidget(strip);
 
-    for (int i = 0; i < 6; ++i) {
-        m_hidden[i] = new QLabel(this);
-        m_hidden[i]->setObjectName(QLatin1String(kHidden[i].name));
-        m_hidden[i]->hide();
+    for (const Cards::Hidden& row : kHidden) {
+        auto* hidden = new QLabel(this);
+        hidden->setObjectName(QLatin1String(row.name));
+        hidden->hide();
     }
 
-    wireBoxes();
-    wireHints();
-    for (QWidget* w : std::initializer_list<QWidget*>{this, body, contact, flagFrame, m_nomeArchivio,
-                                                      m_area.widget, m_area.photoFrame, m_area.imgFoto, strip,
-                                                      findChild<QWidget*>(QStringLiteral("pnlComandi"))})
-        m_hints->clearOver(w);
+    wireCard();
+    m_card->hints(m_info, kHints,
+                  {this, body, contact, flagFrame, m_nomeArchivio, m_area.widget, m_area.photoFrame,
+                   m_area.imgFoto, strip, findChild<QWidget*>(QStringLiteral("pnlComandi"))});
 
     connect(m_area.btnSfoglia, &QPushButton::clicked, this, guarded(this, &TfrmDatabase::btnSfogliaClick));
     connect(m_area.btnCancFoto, &PictureCommand::clicked, this,
@@ -169,7 +129,7 @@ void TfrmDatabase::buildCommandRow()
         {"cmdDuplica", "Duplica", Artwork::Icon::Duplicate, &TfrmDatabase::cmdDuplicaClick},
         {"cmdSalva", "Salva", Artwork::Icon::Save, &TfrmDatabase::cmdSalvaClick},
         {"cmdTrova", "Trova", Artwork::Icon::Search, &TfrmDatabase::cmdTrovaClick},
-        {"cmdFile", "Allegati", Artwork::Icon::Attach, &TfrmDatabase::cmdFileClick},
+        {"cmdFile", "Allega file", Artwork::Icon::Attach, &TfrmDatabase::cmdFileClick},
         {"cmdCartella", "Cartella", Artwork::Icon::Folder, &TfrmDatabase::cmdCartellaClick},
         {"cmdAnteprima", "Anteprima", Artwork::Icon::Preview, &TfrmDatabase::cmdAnteprimaClick},
         {"cmdStampa", "Stampa", Artwork::Icon::Print, &TfrmDatabase::cmdStampaClick},
@@ -192,14 +152,14 @@ void TfrmDatabase::buildCommandRow()
     layout->setSpacing(4);
     for (const Command& c : commands) {
         if (!c.name) {
-            m_posizione = new QLabel(row);
-            m_posizione->setObjectName(QStringLiteral("lblPosizione"));
-            m_posizione->setAlignment(Qt::AlignCenter);
-            m_posizione->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
-            m_posizione->setFixedSize(84, 40);
-            m_posizione->setStyleSheet(QStringLiteral(
+            auto* posizione = new QLabel(row);
+            posizione->setObjectName(QStringLiteral("lblPosizione"));
+            posizione->setAlignment(Qt::AlignCenter);
+            posizione->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
+            posizione->setFixedSize(84, 40);
+            posizione->setStyleSheet(QStringLiteral(
                 "background: white; color: #1b3a6b; border: 1px solid #7d8fb0; border-radius: 4px;"));
-            layout->addWidget(m_posizione);
+            layout->addWidget(posizione);
             continue;
         }
         auto* cmd = new PictureCommand(Artwork::toolPicture(QString::fromUtf8(c.caption), c.icon), row,
@@ -232,44 +192,35 @@ void TfrmDatabase::buildContactSection(QWidget* parent, QGridLayout* grid)
 
     const QFont boxFont(QStringLiteral("Arial"), 11, QFont::Bold);
     for (int i = kFirstContact; i < boxCount; ++i) {
-        const BoxRow& row = kBoxes[i];
+        const Cards::Box& row = kBoxes[i];
         const int k = i - kFirstContact;
         const int gridRow = (k / 4) * 2;
         const int gridCol = k % 4;
 
-        auto* caption = new QLabel(QString::fromUtf8(row.caption), parent);
+        auto* caption = new QLabel(QString::fromUtf8(kContactCaptions[k]), parent);
         caption->setObjectName(QStringLiteral("lbl") + QLatin1String(row.name + 3));
         caption->setFont(captionFont());
         caption->setStyleSheet(QStringLiteral("color: #1b3a6b;"));
         grid->addWidget(caption, gridRow, gridCol);
 
+        QComboBox* combo = nullptr;
         QWidget* widget;
-        if (i == 17) {
-            m_provRes = new QComboBox(parent);
-            m_provRes->setEditable(true);
-            m_provRes->setInsertPolicy(QComboBox::NoInsert);
-            m_provRes->setCompleter(nullptr); // typed letters stay as typed, nothing is completed
-            m_provRes->addItems(provinceCodes());
-            m_provRes->setMaxVisibleItems(16);
-            m_provRes->lineEdit()->setMaxLength(row.field.width);
-            m_provRes->setMinimumWidth(78);
-            widget = m_provRes;
+        if (qstrcmp(row.name, "txtProvRes") == 0) {
+            combo = Cards::provinceCombo(parent, QLatin1String(row.name));
+            combo->lineEdit()->setFont(boxFont);
+            combo->setMinimumWidth(78);
+            widget = combo;
         } else {
-            auto* edit = new QLineEdit(parent);
-            edit->setMaxLength(row.field.width);
-            widget = edit;
+            widget = new QLineEdit(parent);
+            widget->setObjectName(QLatin1String(row.name));
         }
-        widget->setObjectName(QLatin1String(row.name));
         widget->setFont(boxFont);
-        if (m_provRes == widget)
-            m_provRes->lineEdit()->setFont(boxFont);
         widget->setMinimumHeight(28);
         // The short boxes are at least as wide as their longest text.
         if (row.field.width <= 16)
             widget->setMinimumWidth(
                 QFontMetrics(boxFont).horizontalAdvance(QString(qMax(row.field.width, 3), u'0')) +
-                (widget == m_provRes ? 34 : 16));
-        m_boxes[i] = widget;
+                (combo ? 34 : 16));
 
         auto* cell = new QHBoxLayout;
         cell->setSpacing(4);
@@ -290,92 +241,29 @@ void TfrmDatabase::buildContactSection(QWidget* parent, QGridLayout* grid)
     }
 }
 
-void TfrmDatabase::wireBoxes()
+static_assert(std::size(kBoxes) == TfrmDatabase::boxCount);
+
+void TfrmDatabase::wireCard()
 {
-    for (int i = 0; i < kFirstContact; ++i)
-        m_boxes[i] = m_area.txtCampo[i];
-
-    QList<QPair<QWidget*, QWidget*>> chain;
-    for (int i = 0; i < boxCount; ++i) {
-        const BoxRow& row = kBoxes[i];
-        QWidget* w = m_boxes[i];
-        if (i >= kFirstContact)
-            Ui::highlightFrame(w, QLatin1String(row.frame));
-        // The field area already chains boxes 1 to 14 among themselves.
-        if (i >= kFirstContact - 1)
-            chain.append(qMakePair(w, m_boxes[(i + 1) % boxCount]));
-
-        QLineEdit* edit = box(i);
-        edit->setMaxLength(row.field.width);
-        Q_ASSERT(i >= kFirstContact || fieldAreaRows()[i].width == row.field.width);
-        switch (row.norm) {
-        case Norm::None:
-            break;
-        case Norm::UpperOnKey:
-            Ui::normaliseOnKeyRelease(edit, upperTrimmed);
-            break;
-        case Norm::UpperOnKeyAndExit:
-            Ui::onKeyRelease(w, [edit] { Ui::setTextKeepingCursor(edit, upperTrimmed(edit->text())); });
-            new FocusOutFilter(w, [edit] { Ui::setTextKeepingCursor(edit, upperTrimmed(edit->text())); });
-            break;
-        case Norm::TrimOnKeyAndExit:
-            Ui::normaliseOnKeyRelease(edit, Text::trim);
-            new FocusOutFilter(w, [edit] { Ui::setTextKeepingCursor(edit, Text::trim(edit->text())); });
-            break;
-        case Norm::Digits:
-            Ui::digitsOnly(w);
-            break;
-        }
-    }
-    Ui::returnChain(chain);
-
+    m_card = new Cards::Machine(this,
+                                {.boxes = kBoxes,
+                                 .hidden = kHidden,
+                                 .flagBox = "chkSegnala",
+                                 .flag = kFlag,
+                                 .required = kRequired,
+                                 .recordSize = ArchiveFile::recordSize,
+                                 .open = subApriDatabase,
+                                 .accessFailure = ArchiveFile::accessFailureMessage()},
+                                {.resetExtras = [this] { showDefaultPicture(); },
+                                 .showRecord =
+                                     [this](const QByteArray& bytes, qint32 n) {
+                                         TSchedaDatabase r;
+                                         std::memcpy(&r, bytes.constData(), sizeof r);
+                                         subCaricaScheda(r, n);
+                                     },
+                                 .afterSave = [this] { subSalvaFoto(); }});
     // Tab order: the fourteen fields, the flag, the contact boxes, then the photo button.
-    QWidget* previous = m_boxes[kFirstContact - 1];
-    for (QWidget* next : std::initializer_list<QWidget*>{m_segnala, m_boxes[14], m_boxes[15], m_boxes[16],
-                                                         m_boxes[17], m_boxes[18], m_boxes[19], m_boxes[20],
-                                                         m_boxes[21], m_area.btnSfoglia}) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
-}
-
-void TfrmDatabase::wireHints()
-{
-    struct Hint
-    {
-        const char* control;
-        const char* text;
-    };
-    static const Hint hints[] = {
-        {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-        {"cmdDuplica",
-         "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-        {"cmdSalva", "Salva la scheda corrente in archivio."},
-        {"cmdTrova", "Trova una scheda in archivio."},
-        {"cmdFile", "Allega file alla scheda corrente."},
-        {"cmdCartella", "Gestisci la cartella abbinata alla scheda corrente."},
-        {"cmdAnteprima", "Visualizza l'anteprima di stampa."},
-        {"cmdStampa", "Stampa la scheda corrente."},
-        {"cmdSegnalati", "Visualizza il riepilogo dei record segnalati."},
-        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
-        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
-        {"cmdGuida", "Visualizza la guida in linea."},
-        {"cmdEsci", "Esci dalla schermata di lavoro corrente."},
-        {"chkSegnala", "Aggiungi la scheda corrente all'elenco dei record segnalati."},
-        {"btnSfoglia", "Carica la foto."},
-        {"btnCancFoto", "Cancella la foto."},
-        {"btnZoom", "Visualizza la foto a tutto schermo."},
-        {"impCliente", "Importa i dati dall'archivio anagrafico dei Clienti."},
-        {"sndMail", "Invia una e-mail all'indirizzo indicato."},
-        {"btnCodFisc", "Controlla il codice fiscale."},
-        {"btnPartitaIva", "Controlla il numero di partita IVA."},
-    };
-    m_hints = new Ui::HintLine(m_info, this);
-    for (const Hint& h : hints) {
-        if (auto* w = findChild<QWidget*>(QLatin1String(h.control)))
-            m_hints->add(w, QString::fromUtf8(h.text));
-    }
+    setTabOrder(m_card->boxWidget(kFirstContact - 1), m_segnala);
+    setTabOrder(m_segnala, m_card->boxWidget(kFirstContact));
+    setTabOrder(m_card->boxWidget(boxCount - 1), m_area.btnSfoglia);
 }

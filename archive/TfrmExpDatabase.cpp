@@ -7,6 +7,4 @@ TfrmExpDatabase::TfrmExpDatabase(QWidget* owner) : TForm(owner)
     FormCreate();
 }
 
-void TfrmExpDatabase::FormCreate()
-{
-}
+void TfrmExpDatabase::FormCreate() {}

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "platform/TForm.h"
+#include "archive/CardPrintWindow.h"
 
-class TfrmStampaDatabase : public TForm
+// Prints the record card shown on the screen, with or without its photo.
+class TfrmStampaDatabase : public CardPrintWindow
 {
     Q_OBJECT
 public:
     explicit TfrmStampaDatabase(QWidget* owner = nullptr);
-
-private:
-    void FormCreate();
 };

@@ -70,7 +70,7 @@ QPixmap defaultStartPicture();
 QPixmap white(const QSize& size);
 // The default picture: a silhouette, 230 x 307, wherever a photo is missing or cannot be read.
 QPixmap defaultPhoto();
-// The sample photograph of the field-title window.
+// The silhouette drawn at any size; defaultPhoto() is it at 230 x 307.
 QPixmap samplePhoto(const QSize& size = {230, 307});
 // The maker's picture of the about window (625 x 380).
 QPixmap makerPicture();

@@ -9,6 +9,9 @@ namespace Cp1252 {
 // One byte per character; a character the code page lacks becomes '?'.
 QByteArray encode(const QString& text);
 QString decode(const char* bytes, qsizetype length);
-inline QString decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
+inline QString decode(const QByteArray& bytes)
+{
+    return decode(bytes.constData(), bytes.size());
+}
 
 } // namespace Cp1252

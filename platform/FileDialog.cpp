@@ -21,6 +21,15 @@ QString FileDialog::getOpenFileName(QWidget* parent, const QString& title, const
     return QFileDialog::getOpenFileName(parent, title, QString(), filters.join(QStringLiteral(";;")));
 }
 
-void FileDialog::setNextFileName(const QString& name) { g_next = name; }
-QString FileDialog::lastTitle() { return g_lastTitle; }
-QStringList FileDialog::lastFilters() { return g_lastFilters; }
+void FileDialog::setNextFileName(const QString& name)
+{
+    g_next = name;
+}
+QString FileDialog::lastTitle()
+{
+    return g_lastTitle;
+}
+QStringList FileDialog::lastFilters()
+{
+    return g_lastFilters;
+}

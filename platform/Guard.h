@@ -31,9 +31,9 @@ void run(const std::function<void()>& handler);
 
 } // namespace Guard
 
-// Wraps a member handler for connect(): connect(btn, &QPushButton::clicked, this, guarded(this, &X::cmdOKClick));
-template <class Obj>
-auto guarded(Obj* obj, void (Obj::*handler)())
+// Wraps a member handler for connect(): connect(btn, &QPushButton::clicked, this, guarded(this,
+// &X::cmdOKClick));
+template <class Obj> auto guarded(Obj* obj, void (Obj::*handler)())
 {
     return [obj, handler]() { Guard::run([&] { (obj->*handler)(); }); };
 }

@@ -34,13 +34,27 @@ RecordFile::RecordFile(const QString& path, qint64 recordSize) : m_file(path), m
 
 void RecordFile::fail(const QString& what) const
 {
+    fail(what, m_file.errorString());
+}
+
+void RecordFile::fail(const QString& what, const QString& reason) const
+{
     throw RecordFileError(QStringLiteral("Errore di %1 del file \"%2\". %3")
-                              .arg(what, QDir::toNativeSeparators(m_file.fileName()), m_file.errorString()));
+                              .arg(what, QDir::toNativeSeparators(m_file.fileName()), reason));
+}
+
+qint64 RecordFile::records() const
+{
+    return m_file.size() / m_recordSize;
 }
 
 qint32 RecordFile::count() const
 {
-    return static_cast<qint32>(m_file.size() / m_recordSize);
+    const qint64 n = records();
+    if (n > largestNumber)
+        fail(QStringLiteral("lettura"),
+             QStringLiteral("Il file contiene più record di quanti se ne possano numerare."));
+    return static_cast<qint32>(n);
 }
 
 void RecordFile::read(qint32 index, void* record)
@@ -52,6 +66,9 @@ void RecordFile::read(qint32 index, void* record)
 
 void RecordFile::write(qint32 index, const void* record)
 {
+    if (index == largestNumber) // the record after it would have no number
+        fail(QStringLiteral("scrittura"),
+             QStringLiteral("Il file ha raggiunto il numero massimo di record."));
     if (index < 0 || index > count() || !m_file.seek(qint64(index) * m_recordSize) ||
         m_file.write(static_cast<const char*>(record), m_recordSize) != m_recordSize || !m_file.flush())
         fail(QStringLiteral("scrittura"));
@@ -63,7 +80,8 @@ qint32 RecordFile::readBlock(qint32 index, qint32 maxRecords, QByteArray& buffer
     buffer.resize(qint64(available) * m_recordSize);
     if (available == 0)
         return 0;
-    if (!m_file.seek(qint64(index) * m_recordSize) || m_file.read(buffer.data(), buffer.size()) != buffer.size())
+    if (!m_file.seek(qint64(index) * m_recordSize) ||
+        m_file.read(buffer.data(), buffer.size()) != buffer.size())
         fail(QStringLiteral("lettura"));
     return available;
 }

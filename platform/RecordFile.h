@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QString>
 #include <cstdint>
+#include <limits>
 
 // One text field of a fixed-size record: a length byte, then width bytes of Windows-1252 text.
 // The bytes after the stored length carry no meaning.
@@ -18,8 +19,7 @@ QString load(const unsigned char* field, int width);
 } // namespace RecordTextCodec
 
 #pragma pack(push, 1)
-template <int Width>
-struct RecordText
+template <int Width> struct RecordText
 {
     static constexpr int width = Width;
     unsigned char bytes[Width + 1];
@@ -47,11 +47,18 @@ public:
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
-    // Whole records only: trailing bytes of a torn record are not counted.
+    // Record numbers (index + 1) are signed 32-bit: the largest number a card can show.
+    static constexpr qint32 largestNumber = std::numeric_limits<qint32>::max();
+
+    // Whole records only: trailing bytes of a torn record are not counted. Computed in 64 bits.
+    qint64 records() const;
+    // records(), for callers that number records in 32 bits: a file holding more records than
+    // a number can name is an access failure (RecordFileError), never a count cut short.
     qint32 count() const;
     // Reads record index into record (recordSize bytes).
     void read(qint32 index, void* record);
-    // Writes record index in place, or appends when index == count() (over a torn tail).
+    // Writes record index in place, or appends when index == count() (over a torn tail). An
+    // append whose number would pass largestNumber is refused and writes nothing.
     void write(qint32 index, const void* record);
     // Reads up to maxRecords whole records starting at index in one sequential read; returns
     // the number of records now in buffer.
@@ -62,19 +69,18 @@ public:
 
 private:
     [[noreturn]] void fail(const QString& what) const;
+    [[noreturn]] void fail(const QString& what, const QString& reason) const;
     QFile m_file;
     qint64 m_recordSize;
 };
 
 // Writes record to rec (a plain struct) / reads it back.
-template <class Record>
-void readRecord(RecordFile& file, qint32 index, Record& rec)
+template <class Record> void readRecord(RecordFile& file, qint32 index, Record& rec)
 {
     static_assert(std::is_trivially_copyable_v<Record>);
     file.read(index, &rec);
 }
-template <class Record>
-void writeRecord(RecordFile& file, qint32 index, const Record& rec)
+template <class Record> void writeRecord(RecordFile& file, qint32 index, const Record& rec)
 {
     static_assert(std::is_trivially_copyable_v<Record>);
     file.write(index, &rec);

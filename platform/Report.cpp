@@ -1,14 +1,21 @@
 #include "platform/Report.h"
 
 #include "platform/Guard.h"
+#include "platform/SafeFile.h"
 
+#include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +31,8 @@ QFont qtFont(const Report::Font& font)
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setKerning(false);
+    // Letters stay single glyphs (no "fi" ligature), so the text of a PDF reads back as printed.
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 0.02); // the least step the layout keeps
     return f;
 }
 
@@ -157,8 +166,10 @@ void drawMemo(QPainter& painter, const Report::Object& memo, double k)
     painter.setFont(qtFont(memo.font));
     painter.setPen(memo.textColor);
     const Qt::Alignment horizontal = memo.alignment & Qt::AlignHorizontal_Mask;
+    const double pad = std::min(memo.padding * k, r.width() / 2);
+    const QRectF textRect = r.adjusted(pad, 0, -pad, 0);
     if (memo.wordWrap) {
-        painter.drawText(r, int(memo.alignment) | Qt::TextWordWrap, memo.text());
+        painter.drawText(textRect, int(memo.alignment) | Qt::TextWordWrap, memo.text());
     } else {
         const double pitch = memo.memoLineHeight() * k;
         const double block = pitch * double(memo.lines.size());
@@ -168,7 +179,7 @@ void drawMemo(QPainter& painter, const Report::Object& memo, double k)
         else if (memo.alignment & Qt::AlignBottom)
             y = r.bottom() - block;
         for (const QString& line : memo.lines) {
-            painter.drawText(QRectF(r.left(), y, r.width(), pitch),
+            painter.drawText(QRectF(textRect.left(), y, textRect.width(), pitch),
                              int(horizontal | Qt::AlignVCenter) | Qt::TextSingleLine, line);
             y += pitch;
         }
@@ -428,23 +439,86 @@ void Report::Template::showPreview(QWidget* parent) const
         parent);
 }
 
+namespace {
+
+// A PDF text string: UTF-16BE with its byte-order mark, written in hexadecimal.
+QByteArray pdfString(const QString& text)
+{
+    QByteArray utf16("\xFE\xFF", 2);
+    for (const QChar c : text) {
+        utf16.append(char(c.unicode() >> 8));
+        utf16.append(char(c.unicode() & 0xFF));
+    }
+    return '<' + utf16.toHex().toUpper() + '>';
+}
+
+// Appends to a finished PDF an update that replaces its document information dictionary with one
+// holding every field of info (the writer itself stores only the title and the creator there).
+bool addDocumentInfo(QByteArray& pdf, const Report::PdfInfo& info)
+{
+    static const QRegularExpression tail(
+        QStringLiteral("trailer\\s*<<(.*)>>\\s*startxref\\s*(\\d+)\\s*%%EOF\\s*$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QString text = QString::fromLatin1(pdf.right(1024));
+    const QRegularExpressionMatch end = tail.match(text);
+    if (!end.hasMatch())
+        return false;
+    const QString trailer = end.captured(1);
+    static const QRegularExpression size(QStringLiteral("/Size\\s+(\\d+)"));
+    static const QRegularExpression infoRef(QStringLiteral("/Info\\s+(\\d+)\\s+0\\s+R"));
+    static const QRegularExpression root(QStringLiteral("/Root\\s+(\\d+\\s+\\d+\\s+R)"));
+    const QRegularExpressionMatch sizeMatch = size.match(trailer);
+    const QRegularExpressionMatch infoMatch = infoRef.match(trailer);
+    const QRegularExpressionMatch rootMatch = root.match(trailer);
+    if (!sizeMatch.hasMatch() || !infoMatch.hasMatch() || !rootMatch.hasMatch())
+        return false;
+    const QByteArray infoNumber = infoMatch.captured(1).toLatin1();
+
+    if (!pdf.endsWith('\n'))
+        pdf.append('\n');
+    const qint64 objectAt = pdf.size();
+    pdf += infoNumber + " 0 obj\n<<\n/Title " + pdfString(info.title) + "\n/Subject " +
+           pdfString(info.subject) + "\n/Author " + pdfString(info.author) + "\n/Creator " +
+           pdfString(info.creator) + "\n/CreationDate (D:" +
+           QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() +
+           "Z)\n>>\nendobj\n";
+    const qint64 xrefAt = pdf.size();
+    pdf += "xref\n" + infoNumber + " 1\n" + QByteArray::number(objectAt).rightJustified(10, '0') +
+           " 00000 n \ntrailer\n<<\n/Size " + sizeMatch.captured(1).toLatin1() + "\n/Info " + infoNumber +
+           " 0 R\n/Root " + rootMatch.captured(1).toLatin1() + "\n/Prev " + end.captured(2).toLatin1() +
+           "\n>>\nstartxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";
+    return true;
+}
+
+} // namespace
+
 void Report::Template::exportPdf(const QString& path, const PdfInfo& info) const
 {
-    QPdfWriter writer(path);
-    writer.setTitle(info.title);
-    writer.setCreator(info.creator);
-    if (!info.subject.isEmpty() || !info.author.isEmpty())
-        writer.setDocumentXmpMetadata(xmpMetadata(info));
+    const QString cannotWrite =
+        QStringLiteral("Impossibile scrivere il file \"%1\".").arg(QDir::toNativeSeparators(path));
     if (m_prepared.isEmpty())
         throw RuntimeError(QStringLiteral("Il documento non contiene pagine."));
-    const PreparedPage& first = m_prepared.first();
-    writer.setPageLayout(sheetLayout(first));
-    try {
-        render(writer);
-    } catch (const RuntimeError&) {
-        throw RuntimeError(
-            QStringLiteral("Impossibile scrivere il file \"%1\".").arg(QDir::toNativeSeparators(path)));
+    // The document is made in memory and then written through the checked writer, so a file that
+    // cannot be written is always reported and an old file is never left half replaced.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(info.title);
+        writer.setCreator(info.creator);
+        if (!info.subject.isEmpty() || !info.author.isEmpty())
+            writer.setDocumentXmpMetadata(xmpMetadata(info));
+        writer.setPageLayout(sheetLayout(m_prepared.first()));
+        try {
+            render(writer);
+        } catch (const RuntimeError&) {
+            throw RuntimeError(cannotWrite);
+        }
     }
+    QByteArray pdf = buffer.data();
+    if ((!info.subject.isEmpty() || !info.author.isEmpty()) && !addDocumentInfo(pdf, info))
+        throw RuntimeError(cannotWrite);
+    SafeFile::write(path, pdf);
 }
 
 bool ReportDialogs::print(QPrinter& printer, QWidget* parent)
@@ -475,6 +549,13 @@ void ReportDialogs::preview(QPrinter& printer, const std::function<void(QPrinter
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Anteprima di stampa"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
+    // The page at its real size (zoom 100 %) in a window as large as the screen allows.
+    if (auto* view = dialog.findChild<QPrintPreviewWidget*>())
+        view->setZoomFactor(1.0);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        dialog.resize(std::min(room.width(), 1000), room.height() * 9 / 10);
+    }
     dialog.exec();
 }
 

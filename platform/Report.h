@@ -50,6 +50,7 @@ struct Object
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wordWrap = false;
     double lineHeight = 0; // pitch between memo lines; 0: the font's own line height
+    double padding = 0;    // room left and right of the text inside the memo's rectangle
 
     // Memo and shape frame; line colour and width.
     QColor frameColor = Qt::transparent;

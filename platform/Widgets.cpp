@@ -2,8 +2,10 @@
 
 #include "platform/Artwork.h"
 #include "platform/Guard.h"
+#include "platform/SafeFile.h"
 
 #include <QBuffer>
+#include <QCursor>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -14,8 +16,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QtEndian>
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
@@ -55,6 +57,12 @@ TextLink::TextLink(const QString& text, QWidget* parent, const QString& objectNa
     QFont f(QStringLiteral("Tahoma"), 14);
     f.setUnderline(true);
     setFont(f);
+    // A light ground of its own keeps the dark blue readable over any window background.
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0xF4, 0xF7, 0xFF));
+    setPalette(p);
+    setContentsMargins(8, 3, 8, 3);
     setPressedLook(false);
 }
 
@@ -94,17 +102,22 @@ bool isReturn(QEvent* event)
 
 } // namespace
 
-QFrame* Ui::highlightFrame(QWidget* box, const QString& objectName)
+QFrame* Ui::highlightFrame(QWidget* box, const QString& objectName, int margin)
 {
     auto* frame = new QFrame(box->parentWidget());
     frame->setObjectName(objectName);
     frame->setStyleSheet(QStringLiteral("background-color: #FFD700; border-radius: 3px;"));
     frame->hide();
-    auto place = [frame, box] {
-        frame->setGeometry(box->geometry().adjusted(-3, -3, 3, 3));
-        frame->stackUnder(box);
+    // The frame is the box's sibling: while a window is destroyed it may go first, and the box
+    // still loses the focus afterwards.
+    QPointer<QFrame> guardedFrame = frame;
+    auto place = [guardedFrame, box, margin] {
+        guardedFrame->setGeometry(box->geometry().adjusted(-margin, -margin, margin, margin));
+        guardedFrame->stackUnder(box);
     };
-    new Filter(box, [frame, place](QEvent* event) {
+    new Filter(box, [frame = guardedFrame, place](QEvent* event) {
+        if (!frame)
+            return false;
         switch (event->type()) {
         case QEvent::FocusIn:
             place();
@@ -207,6 +220,22 @@ void Ui::digitsOnly(QWidget* widget)
     });
 }
 
+namespace {
+const char* const kShowsBeginning = "faldoriaShowsBeginning";
+}
+
+void Ui::setBoxText(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
+    box->setProperty(kShowsBeginning, true);
+}
+
+bool Ui::showsBeginning(const QLineEdit* box)
+{
+    return box->property(kShowsBeginning).toBool();
+}
+
 void Ui::setTextKeepingCursor(QLineEdit* box, const QString& text)
 {
     if (box->text() == text)
@@ -238,20 +267,23 @@ void Ui::HintLine::clearOver(QWidget* widget)
 
 bool Ui::HintLine::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseMove) {
-        // A move that a command ignores travels on to its parents: a background must not clear
-        // the hint that the command under the mouse has just shown.
-        auto* widget = static_cast<QWidget*>(watched);
-        const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
-        for (QWidget* child = widget->childAt(pos); child && child != widget; child = child->parentWidget())
-            if (m_hints.contains(child))
-                return false;
-    }
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-        auto it = m_hints.constFind(watched);
-        if (it != m_hints.constEnd())
-            m_status->setText(*it);
-    }
+    // Only a real move of the mouse: the pointer entering a window as it appears is no move, and
+    // must leave the strip's design text in place.
+    if (event->type() != QEvent::MouseMove)
+        return false;
+    auto it = m_hints.constFind(watched);
+    if (it == m_hints.constEnd())
+        return false;
+    // A move that a command ignores travels on to its parents: a background must not clear the
+    // hint that the command under the mouse has just shown, and boxes and fixed labels neither
+    // set nor clear the hint.
+    auto* widget = static_cast<QWidget*>(watched);
+    const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+    for (QWidget* child = widget->childAt(pos); child && child != widget; child = child->parentWidget())
+        if (m_hints.contains(child) ||
+            (it->isEmpty() && (qobject_cast<QLabel*>(child) || child->focusPolicy() != Qt::NoFocus)))
+            return false;
+    m_status->setText(*it);
     return false;
 }
 
@@ -325,7 +357,7 @@ QPushButton* Ui::button(QWidget* parent, const QString& name, const QString& cap
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     applyLook(b, look);
-    b->setAutoDefault(look.autoDefault);
+    b->setAutoDefault(false); // Return on the focused button presses it, in every window (TForm)
     if (look.handCursor)
         b->setCursor(Qt::PointingHandCursor);
     return b;
@@ -395,13 +427,18 @@ void PictureBox::setPicture(const QPixmap& picture)
 
 namespace {
 
+// Far above any real photo or logo: a larger file, or a picture that would need more memory, is
+// not a picture the program can show (and reading it would freeze the window).
+constexpr qint64 kMaxPictureFileBytes = qint64(256) << 20;
+constexpr int kMaxPictureMegabytes = 512;
+
 // A bitmap whose pixel data is cut short: Qt's reader fills the missing rows instead of failing,
-// so the file is measured against what its header promises.
-bool truncatedBitmap(const QByteArray& data)
+// so the file's size is measured against what its header promises.
+bool truncatedBitmap(QByteArrayView head, qint64 fileSize)
 {
-    if (!data.startsWith("BM") || data.size() < 26)
+    if (!head.startsWith("BM") || head.size() < 26)
         return false; // not a bitmap, or too short for the reader to accept anyway
-    const auto* d = reinterpret_cast<const uchar*>(data.constData());
+    const auto* d = reinterpret_cast<const uchar*>(head.data());
     const qint64 offBits = qFromLittleEndian<quint32>(d + 10);
     const quint32 dibSize = qFromLittleEndian<quint32>(d + 14);
     qint64 width = 0, height = 0, bpp = 0;
@@ -411,7 +448,7 @@ bool truncatedBitmap(const QByteArray& data)
         height = qFromLittleEndian<qint16>(d + 20);
         bpp = qFromLittleEndian<quint16>(d + 24);
     } else {
-        if (data.size() < 38)
+        if (head.size() < 38)
             return false;
         width = qFromLittleEndian<qint32>(d + 18);
         height = qFromLittleEndian<qint32>(d + 22);
@@ -420,9 +457,13 @@ bool truncatedBitmap(const QByteArray& data)
         imageSize = qFromLittleEndian<quint32>(d + 34);
     }
     if (compression != 0 && compression != 3 && compression != 6) // run-length or embedded data
-        return imageSize != 0 && data.size() < offBits + imageSize;
+        return imageSize != 0 && fileSize < offBits + imageSize;
+    if (fileSize < offBits)
+        return true;
+    // A crafted header may promise more rows than any file can hold: compare by division, so
+    // that rows x stride is never computed.
     const qint64 stride = ((qAbs(width) * bpp + 31) / 32) * 4;
-    return data.size() < offBits + stride * qAbs(height);
+    return stride != 0 && qAbs(height) > (fileSize - offBits) / stride;
 }
 
 } // namespace
@@ -430,16 +471,13 @@ bool truncatedBitmap(const QByteArray& data)
 bool PictureBox::loadFromFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!SafeFile::openForReading(file) || file.size() > kMaxPictureFileBytes)
         return false;
-    QByteArray data = file.readAll();
-    file.close();
-    if (truncatedBitmap(data))
+    if (truncatedBitmap(file.peek(64), file.size()))
         return false;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(kMaxPictureMegabytes);
     const QImage image = reader.read();
     if (image.isNull())
         return false;
@@ -451,13 +489,13 @@ bool PictureBox::saveToFile(const QString& path) const
 {
     if (m_picture.isNull())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-    if (!m_picture.toImage().save(&file, format.constData()))
+    if (!m_picture.toImage().save(&buffer, format.constData()))
         return false;
-    return file.commit();
+    return SafeFile::tryWrite(path, bytes);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event)

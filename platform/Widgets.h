@@ -42,7 +42,8 @@ public:
                             const QString& objectName = {});
 };
 
-// A text link: dark blue at rest, orange while the mouse button is held on it or its picture.
+// A text link: dark blue at rest, orange while the mouse button is held on it or its picture, on
+// a light ground of its own.
 class TextLink : public ClickableLabel
 {
     Q_OBJECT
@@ -65,7 +66,6 @@ struct Look
     Qt::Alignment alignment{}; // labels and pictures
     bool wordWrap = false;     // labels
     bool handCursor = false;   // buttons
-    bool autoDefault = false;  // buttons: Return on the focused button presses it
 };
 
 // A push button with its objectName and caption.
@@ -84,7 +84,8 @@ QFrame* roundedPanel(QWidget* parent, const QString& name, const QString& backgr
 QLabel* infoBand(QWidget* parent, const QString& name, const QString& text);
 
 // A yellow frame slightly larger than the box, behind it, visible only while the box has the focus.
-QFrame* highlightFrame(QWidget* box, const QString& objectName);
+// margin is how far the frame reaches beyond the box on every side.
+QFrame* highlightFrame(QWidget* box, const QString& objectName, int margin = 3);
 
 // Return (or Enter) in a box moves the focus to its target. The key is not consumed.
 void returnChain(const QList<QPair<QWidget*, QWidget*>>& chain);
@@ -106,6 +107,10 @@ void onBoxEvents(QWidget* box, BoxHandlers handlers);
 void digitsOnly(QWidget* widget);
 // Key-release normalisation that keeps the cursor where it was.
 void normaliseOnKeyRelease(QLineEdit* box, std::function<QString(const QString&)> normalise);
+// Writes a box's text from the program: a text longer than the box shows its beginning, also
+// when the window is shown afterwards with the focus in the box (TForm).
+void setBoxText(QLineEdit* box, const QString& text);
+bool showsBeginning(const QLineEdit* box);
 // Sets a box's text, keeping the cursor position when the text changes only in case.
 void setTextKeepingCursor(QLineEdit* box, const QString& text);
 
@@ -146,8 +151,11 @@ public:
     const QPixmap& picture() const { return m_picture; }
     void setPicture(const QPixmap& picture);
     // Loads by content (a renamed or damaged file fails); false leaves the picture unchanged.
+    // Only a regular file is read (never a FIFO or device), and neither a file nor a picture
+    // far larger than any photo: those fail at once.
     bool loadFromFile(const QString& path);
-    // Encodes by the file's extension (".jpg", ".bmp"); false when encoding or writing fails.
+    // Encodes by the file's extension (".jpg", ".bmp") in memory and writes it through SafeFile;
+    // false when encoding or writing fails, and the old file then stays whole.
     bool saveToFile(const QString& path) const;
 
 signals:

@@ -28,6 +28,12 @@
 #include "validators/TfrmPartitaIva.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTimer>
+#include <QTranslator>
+#include <algorithm>
 
 TfrmPassword* frmPassword = nullptr;
 TfrmAvvio* frmAvvio = nullptr;
@@ -58,6 +64,40 @@ TfrmZoom* frmZoom = nullptr;
 
 namespace {
 QList<QWidget*> g_windows;
+Program::QuitRecorder* g_quitRecorder = nullptr;
+
+bool anyWindowVisible()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](QWidget* w) {
+        return w->isVisible() && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup;
+    });
+}
+
+// Watches every window being hidden; the check waits for the end of the handler that hid it.
+class SafetyNet : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && !m_pending && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            m_pending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_pending = false;
+                if (!anyWindowVisible())
+                    Program::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_pending = false;
+};
 
 template <class Form> Form* make()
 {
@@ -99,8 +139,49 @@ void Program::createWindows()
 
 void Program::start()
 {
+    loadQtTranslation();
     createWindows();
+    endWhenNoWindowIsVisible();
     frmPassword->show();
+}
+
+bool Program::loadQtTranslation()
+{
+    static QPointer<QTranslator> translator;
+    if (translator)
+        return true;
+    auto* candidate = new QTranslator(qApp);
+    if (!candidate->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete candidate;
+        return false;
+    }
+    QCoreApplication::installTranslator(candidate);
+    translator = candidate;
+    return true;
+}
+
+void Program::endWhenNoWindowIsVisible(bool on)
+{
+    static QPointer<SafetyNet> net;
+    if (!on) {
+        delete net;
+        return;
+    }
+    if (net)
+        return;
+    net = new SafetyNet(qApp);
+    qApp->installEventFilter(net);
+}
+
+Program::QuitRecorder::QuitRecorder()
+{
+    g_quitRecorder = this;
+}
+
+Program::QuitRecorder::~QuitRecorder()
+{
+    g_quitRecorder = nullptr;
 }
 
 QList<QWidget*> Program::windows()
@@ -110,6 +191,10 @@ QList<QWidget*> Program::windows()
 
 void Program::quit()
 {
+    if (g_quitRecorder) {
+        ++g_quitRecorder->count;
+        return;
+    }
     // exit() leaves the event loop at once; quit() would first try to close every window and so
     // run their closing handlers on the way out.
     QCoreApplication::exit(0);

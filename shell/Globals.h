@@ -62,10 +62,31 @@ extern TfrmZoom* frmZoom;
 namespace Program {
 // Creates the twenty-six windows in their fixed order; the password window is the main window.
 void createWindows();
-// The program's start: creates the windows and shows the password window, the only one shown.
+// The program's start: loads Qt's own Italian texts, creates the windows, keeps the safety net
+// and shows the password window, the only one shown.
 void start();
 // Every window made at start, in creation order.
 QList<QWidget*> windows();
 // Ends the event loop, and so the program.
 void quit();
+// Loads Qt's own Italian translation (the standard dialogs, the edit boxes' context menu) from
+// Qt's translations folder; false when it is not installed, and the texts stay in English.
+bool loadQtTranslation();
+// The program ends as soon as none of its windows is visible any more, so that it never runs on
+// without a window. Checked once the current handler is over: a hand-over shows the next window
+// before it hides the one left, and a modal window closes over the window that opened it.
+// on = false takes the net away again (tests).
+void endWhenNoWindowIsVisible(bool on = true);
+
+// While a QuitRecorder lives, quit() only counts: tests check that the program would end.
+class QuitRecorder
+{
+public:
+    QuitRecorder();
+    ~QuitRecorder();
+    QuitRecorder(const QuitRecorder&) = delete;
+    QuitRecorder& operator=(const QuitRecorder&) = delete;
+
+    int count = 0;
+};
 } // namespace Program

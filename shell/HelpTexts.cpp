@@ -13,6 +13,7 @@ QList<HelpTexts::Topic> HelpTexts::all()
         avvio(),
         impostazioni(),
         database(),
+        clienti(),
     };
 }
 
@@ -78,8 +79,9 @@ HelpTexts::Topic HelpTexts::avvio()
             // 11. The card's folder
             QStringLiteral(
                 "Ogni scheda dispone inoltre di una cartella propria, creata automaticamente accanto al "
-                "programma e aperta tramite il pulsante \"Apri cartella\": vi si possono copiare o "
-                "trascinare tutti i file che si desidera conservare insieme alla scheda."),
+                "programma e aperta dalla scheda con il comando \"Cartella\" e poi con il pulsante \"Apri "
+                "cartella\": vi si possono copiare o trascinare tutti i file che si desidera conservare "
+                "insieme alla scheda."),
             // 12. Duplicating
             QStringLiteral(
                 "Il comando \"Duplica\" prepara una nuova scheda partendo dai dati di una scheda già "

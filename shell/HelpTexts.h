@@ -20,6 +20,7 @@ QString join(const QStringList& paragraphs);
 Topic avvio();        // start screen
 Topic impostazioni(); // settings menu
 Topic database();     // record card
+Topic clienti();      // customer card
 // Further topics (record card, exports, customer card) are added by their windows.
 
 // Every topic, in the order of the help document.

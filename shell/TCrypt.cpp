@@ -10,9 +10,11 @@ constexpr std::uint16_t kStartKey = 0x0B3E;
 constexpr std::uint16_t kMultiplier = 0xF3A1;
 constexpr std::uint16_t kIncrement = 0x4F25;
 
+// Modulo 65536, computed unsigned: in int the product overflows once the sum passes 34,431.
 std::uint16_t nextKey(std::uint16_t key, std::uint8_t scrambled)
 {
-    return static_cast<std::uint16_t>((scrambled + key) * kMultiplier + kIncrement);
+    const std::uint32_t sum = std::uint32_t(scrambled) + key;
+    return static_cast<std::uint16_t>(sum * kMultiplier + kIncrement);
 }
 
 int hexValue(QChar c)

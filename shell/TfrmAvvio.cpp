@@ -77,6 +77,7 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(owner)
     setObjectName(QStringLiteral("frmAvvio"));
     setWindowTitle(QStringLiteral(" Faldoria"));
     setMainWindowFrame();
+    setEscapeCancels(false); // its exit command ends the program
     Ui::gradientBackground(this, QColor(150, 195, 240), Qt::white);
 
     pnlAvvio = Ui::roundedPanel(this, QStringLiteral("pnlAvvio"), QStringLiteral("rgba(255, 255, 255, 150)"),

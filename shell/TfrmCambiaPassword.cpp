@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -75,6 +76,7 @@ void TfrmCambiaPassword::FormCreate()
         auto* box = new QLineEdit(this);
         box->setObjectName(QLatin1String(kBoxes[i].box));
         box->setEchoMode(QLineEdit::Password);
+        box->setMaxLength(std::numeric_limits<int>::max()); // no maximum length
         QFont bold = box->font();
         bold.setBold(true);
         box->setFont(bold);

@@ -71,3 +71,8 @@ QString TfrmGuida::linkTarget() const
 {
     return QLatin1Char('"') + Platform::programFolder() + QStringLiteral("Guida.pdf") + QLatin1Char('"');
 }
+
+void TfrmGuida::showTopic(QWidget* owner, const HelpTexts::Topic& topic)
+{
+    showHelp(owner, topic.title, HelpTexts::join(topic.paragraphs));
+}

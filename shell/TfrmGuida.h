@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/HelpTexts.h"
 #include "shell/LinkForm.h"
 
 class QLabel;
@@ -17,6 +18,8 @@ public:
 
     // The whole protocol in one call: a fresh window owned by owner, with the topic and the text.
     static void showHelp(QWidget* owner, const QString& topic, const QString& text);
+    // The same for one of the program's help topics: its title and its paragraphs.
+    static void showTopic(QWidget* owner, const HelpTexts::Topic& topic);
 
     QLabel* imgLogo = nullptr;
     QLabel* lblTitolo = nullptr;

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace {
 
@@ -34,6 +35,7 @@ QLineEdit* bandBox(const QString& objectName, QWidget* parent, int pointSize, bo
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(objectName);
+    box->setMaxLength(std::numeric_limits<int>::max()); // no maximum length: a long text stays whole
     box->setFont(QFont(QStringLiteral("Arial"), pointSize, bold ? QFont::Bold : QFont::Normal, italic));
     box->setAlignment(Qt::AlignCenter);
     box->setStyleSheet(
@@ -114,6 +116,7 @@ void TfrmImpostaAvvio::buildWindow()
                            QStringLiteral("Pronto per salvare le impostazioni..."));
 
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(SettingsLook::commandSpacing);
     buttons->addWidget(btnSfoglia);
     buttons->addStretch();
     buttons->addWidget(btnAnnulla);
@@ -197,8 +200,8 @@ void TfrmImpostaAvvio::FormShow()
     // picture is not reloaded and the focus stays where it was.
     {
         TIniFile ini(Platform::programFile(kIniFile));
-        txtNomeArchivio->setText(ini.ReadString(kSection, kNameKey));
-        txtSottotitolo->setText(ini.ReadString(kSection, kSubtitleKey));
+        Ui::setBoxText(txtNomeArchivio, ini.ReadString(kSection, kNameKey));
+        Ui::setBoxText(txtSottotitolo, ini.ReadString(kSection, kSubtitleKey));
         ini.release();
     }
     pictureStep([this] {

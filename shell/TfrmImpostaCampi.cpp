@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace {
 
@@ -87,6 +88,7 @@ void TfrmImpostaCampi::buildWindow()
     for (int i = 0; i < 14; ++i) {
         QLineEdit* box = m_campi.txtCampo[i];
         QLabel* label = m_campi.titCampo[i];
+        box->setMaxLength(std::numeric_limits<int>::max()); // no maximum length: a long title stays whole
         Ui::onKeyRelease(box, [box, label] { label->setText(Text::trim(box->text())); });
     }
 
@@ -109,6 +111,7 @@ void TfrmImpostaCampi::buildWindow()
                            QStringLiteral("Pronto per salvare le impostazioni..."));
 
     auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(SettingsLook::commandSpacing);
     bottom->addLayout(instructions, 1);
     bottom->addSpacing(30);
     bottom->addWidget(btnAnnulla, 0, Qt::AlignBottom);
@@ -151,7 +154,7 @@ void TfrmImpostaCampi::FormShow()
     for (int i = 0; i < 14; ++i)
         m_campi.titCampo[i]->setText(ini.ReadString(kReadSection, titleKey(i + 1)));
     for (int i = 0; i < 14; ++i)
-        m_campi.txtCampo[i]->setText(ini.ReadString(kReadSection, titleKey(i + 1)));
+        Ui::setBoxText(m_campi.txtCampo[i], ini.ReadString(kReadSection, titleKey(i + 1)));
     ini.release(); // an error here ends the showing before the focus moves
     m_campi.txtCampo[0]->setFocus();
 }

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace {
 const QColor kCrimson(0xDC, 0x14, 0x3C);
@@ -49,6 +50,7 @@ void TfrmPassword::FormCreate()
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword->setMaxLength(std::numeric_limits<int>::max()); // no maximum length
     QFont bold = txtPassword->font();
     bold.setBold(true);
     bold.setPointSize(12);

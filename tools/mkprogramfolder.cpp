@@ -1,10 +1,12 @@
 // Writes the files that ship beside the executable: the password file holding the scrambled
 // default password, and the help document built from the program's own help texts.
 #include "platform/Guard.h"
+#include "platform/SafeFile.h"
 #include "platform/TIniFile.h"
 #include "shell/HelpTexts.h"
 #include "shell/TCrypt.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -50,8 +52,10 @@ QString helpHtml()
 // The help document: a title page, then one chapter per help topic, on A4 pages.
 void writeHelpDocument(const QString& folder)
 {
-    const QString path = folder + QStringLiteral("Guida.pdf");
-    QPdfWriter writer(path);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setTitle(QStringLiteral("Faldoria — Guida"));
     writer.setCreator(QStringLiteral("Faldoria"));
     writer.setResolution(300);
@@ -60,8 +64,7 @@ void writeHelpDocument(const QString& folder)
     QTextDocument document;
     document.setHtml(helpHtml());
     document.print(&writer);
-    if (!QFile::exists(path))
-        throw RuntimeError(QStringLiteral("Impossibile scrivere il file \"%1\".").arg(path));
+    SafeFile::write(folder + QStringLiteral("Guida.pdf"), bytes);
 }
 
 } // namespace

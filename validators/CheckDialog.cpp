@@ -139,14 +139,12 @@ CheckDialog::CheckDialog(QWidget* owner, const CheckDialogRow& row) : TForm(owne
     m_box->setFont(mono);
     m_box->setGeometry(band.left() + 16, band.top() + 16, band.width() - 32, 34);
 
-    // Return on a focused button presses it (the box's Return moves the focus to "Controlla").
+    // The box's Return moves the focus to "Controlla"; Return on the focused button presses it.
     const int by = band.bottom() - 44;
-    m_btnControlla =
-        Ui::button(panContainer, QStringLiteral("btnControlla"), QStringLiteral("Controlla"),
-                   {.geometry = QRect(band.right() - 16 - 230, by, 110, 30), .autoDefault = true});
-    auto* btnChiudi =
-        Ui::button(panContainer, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"),
-                   {.geometry = QRect(band.right() - 16 - 110, by, 110, 30), .autoDefault = true});
+    m_btnControlla = Ui::button(panContainer, QStringLiteral("btnControlla"), QStringLiteral("Controlla"),
+                                {.geometry = QRect(band.right() - 16 - 230, by, 110, 30)});
+    auto* btnChiudi = Ui::button(panContainer, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"),
+                                 {.geometry = QRect(band.right() - 16 - 110, by, 110, 30)});
 
     QFrame* shpContainer = Ui::roundedPanel(panContainer, QStringLiteral("shpContainer"),
                                             QStringLiteral("#ececef"), QStringLiteral("#c4c4cc"), 8);

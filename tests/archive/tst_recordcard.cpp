@@ -1,6 +1,7 @@
 // The record card driven through its controls: navigation, save, duplicate, boxes and photo.
 #include "archive/ArchiveFile.h"
 #include "archive/TfrmDatabase.h"
+#include "platform/Artwork.h"
 #include "platform/FileDialog.h"
 #include "platform/Messages.h"
 #include "platform/TMisc.h"
@@ -65,8 +66,7 @@ QImage picture()
 }
 bool showsDefaultPicture()
 {
-    const QImage img = picture();
-    return img.size() == QSize(230, 307) && img.pixelColor(100, 100) == QColor(Qt::white);
+    return picture() == Artwork::defaultPhoto().toImage();
 }
 
 void click(const char* name)
@@ -228,6 +228,10 @@ private slots:
                                                       << "cmdAvanti"
                                                       << "1"
                                                       << "";
+        QTest::newRow("several, previous from a new card shows the first") << 3 << ""
+                                                                           << "cmdIndietro"
+                                                                           << "1"
+                                                                           << "";
         QTest::newRow("several, first") << 3 << "2"
                                         << "cmdPrimo"
                                         << "1"
@@ -363,6 +367,53 @@ private slots:
         QCOMPARE(file.mid(2 * kSize + 1801, 3), QByteArray("\x02No"));
         QCOMPARE(file.mid(2 * kSize + 51, 4), QByteArray("\x03"
                                                          "due"));
+    }
+
+    // Every field holds a distinct value and lands at its own offset: two boxes swapped in the
+    // card's table, even of equal width (e-mail and preferred contact), fail here.
+    void saveWritesEveryFieldAtItsOffset()
+    {
+        struct Layout
+        {
+            const char* control;
+            int offset;
+            int width;
+        };
+        const Layout layout[] = {
+            {"txtCampo01", 0, 50},         {"txtCampo02", 51, 50},     {"txtCampo03", 102, 50},
+            {"txtCampo04", 153, 50},       {"txtCampo05", 204, 50},    {"txtCampo06", 255, 50},
+            {"txtCampo07", 306, 250},      {"txtCampo08", 557, 50},    {"txtCampo09", 608, 50},
+            {"txtCampo10", 659, 250},      {"txtCampo11", 910, 50},    {"txtCampo12", 961, 50},
+            {"txtCampo13", 1012, 250},     {"txtCampo14", 1263, 250},  {"txtCliente", 1514, 50},
+            {"txtIndirizzoRes", 1565, 50}, {"txtComuneRes", 1616, 50}, {"txtProvRes", 1667, 2},
+            {"txtEmail", 1670, 50},        {"txtRecapito", 1721, 50},  {"txtCodFisc", 1772, 16},
+            {"txtPartitaIva", 1789, 11},   {"chkSegnala", 1801, 2},    {"lblFile01", 1804, 250},
+            {"lblFile02", 2055, 250},      {"lblFile03", 2306, 250},   {"lblDesc01", 2557, 250},
+            {"lblDesc02", 2808, 250},      {"lblDesc03", 3059, 250},
+        };
+        QHash<QByteArray, QByteArray> values;
+        for (const Layout& l : layout) {
+            const QByteArray name(l.control);
+            const QByteArray v = l.width == 2 ? name.right(2).toUpper() : name.mid(3).left(l.width);
+            values.insert(name, v);
+            if (name.startsWith("lbl"))
+                label(QString::fromLatin1(name))->setText(QString::fromLatin1(v));
+            else if (name.startsWith("txt"))
+                edit(QString::fromLatin1(name))->setText(QString::fromLatin1(v));
+        }
+        flag()->setChecked(true);
+        values.insert("chkSegnala", "S\xEC");
+        click("cmdSalva");
+        QCOMPARE(m_msg->texts(), QStringList{kInserted});
+        const QByteArray r = folder().read("Database.pro");
+        QCOMPARE(r.size(), kSize);
+        QSet<QByteArray> distinct;
+        for (const Layout& l : layout) {
+            const QByteArray v = values.value(l.control);
+            QVERIFY2(r.mid(l.offset, v.size() + 1) == char(v.size()) + v, l.control);
+            distinct.insert(v);
+        }
+        QCOMPARE(distinct.size(), int(std::size(layout)));
     }
 
     void saveRewritesOnlyTheShownRecord()
@@ -522,6 +573,12 @@ private slots:
         QTest::newRow("VAT number: blanks discarded") << "txtPartitaIva"
                                                       << "1 2"
                                                       << "12";
+        QTest::newRow("VAT number: Delete deletes") << "txtPartitaIva"
+                                                    << "123\x7f"
+                                                    << "23";
+        QTest::newRow("VAT number: Backspace deletes") << "txtPartitaIva"
+                                                       << "123\b"
+                                                       << "12";
         QTest::newRow("province upper-cased") << "txtProvRes"
                                               << "rm"
                                               << "RM";
@@ -551,7 +608,17 @@ private slots:
         QFETCH(QString, shown);
         QWidget* w = control(box);
         w->setFocus();
-        QTest::keyClicks(w, typed);
+        for (QChar c : typed) {
+            if (c == u'\x7f') { // Delete: the character after the cursor
+                edit(box)->setCursorPosition(0);
+                QTest::keyClick(w, Qt::Key_Delete);
+                edit(box)->end(false);
+            } else if (c == u'\b') {
+                QTest::keyClick(w, Qt::Key_Backspace);
+            } else {
+                QTest::keyClicks(w, QString(c));
+            }
+        }
         QCOMPARE(edit(box)->text(), shown);
     }
 

@@ -143,7 +143,8 @@ private slots:
         {
             RecordFile file = subApriDatabase();
             writeRecord(file, 0, c); // in place: only record 1 changes
-            QVERIFY_THROWS_EXCEPTION(RecordFileError, writeRecord(file, 5, c)); // never leaves a hole
+            QVERIFY_THROWS_EXCEPTION(RecordFileError, writeRecord(file, 4, c)); // one past the end
+            QVERIFY_THROWS_EXCEPTION(RecordFileError, writeRecord(file, 5, c)); // two past: never a hole
         }
         QCOMPARE(f.read("Database.pro"), recordBytes(c) + recordBytes(b) + recordBytes(c));
     }

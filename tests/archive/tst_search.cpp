@@ -211,28 +211,41 @@ private slots:
         QTest::newRow("dot is not a wildcard") << C{{0, "l.bro"}} << QList<int>{};
         QTest::newRow("tax code lower-cased") << C{{8, "f205"}} << QList<int>{1};
         QTest::newRow("VAT number") << C{{9, "4567"}} << QList<int>{1};
-        QTest::newRow("outside the code page") << C{{6, "Ł"}} << QList<int>{};
+        // Boxes 2, 4 and 5, each against its own field: "zona" stands in Campo02, Campo04 and
+        // Campo05 of three different records.
+        QTest::newRow("box 2 matches Campo02") << C{{1, "zona"}} << QList<int>{3};
+        QTest::newRow("box 4 matches Campo04, capital Z in the field") << C{{3, "zona"}} << QList<int>{2};
+        QTest::newRow("box 5 matches Campo05, capitals in the field") << C{{4, "zona"}} << QList<int>{4};
+        QTest::newRow("capital Z in the criterion") << C{{1, "ZONA"}} << QList<int>{3};
+        // Record 5's "Ł" was stored as "?": a typed "?" finds it, a typed "Ł" does not.
+        QTest::newRow("a stored question mark is found") << C{{6, "?"}} << QList<int>{5};
+        QTest::newRow("outside the code page never finds a stored ?") << C{{6, "Ł"}} << QList<int>{};
     }
     void matching()
     {
         QFETCH(Criteria, criteria);
         QFETCH(QList<int>, found);
         ProgramFolderFixture folder;
-        folder.write(
-            "Database.pro",
-            archive({{{"campo01", "Libro Rosso"},
-                      {"campo02", "Narrativa"},
-                      {"cliente", "Rossi Mario"},
-                      {"comune", "Milano"},
-                      {"codFisc", "RSSMRA80A01F205X"},
-                      {"partitaIva", "01234567890"}},
-                     {{"campo01", "LIBRO BLU e altro"}, {"cliente", "Bianchi Anna"}, {"comune", "Roma"}},
-                     {{"campo01", "Àncora"}, {"cliente", "àlberto Verdi"}, {"comune", "Città di Castello"}},
-                     {{"campo01", "Quaderno"},
-                      {"campo03", "note a.*[( speciali"},
-                      {"cliente", "Rossini Luca"},
-                      {"comune", "Milano Marittima"}},
-                     {{"campo06", "rosso"}, {"cliente", "Neri Paolo"}}}));
+        folder.write("Database.pro", archive({{{"campo01", "Libro Rosso"},
+                                               {"campo02", "Narrativa"},
+                                               {"cliente", "Rossi Mario"},
+                                               {"comune", "Milano"},
+                                               {"codFisc", "RSSMRA80A01F205X"},
+                                               {"partitaIva", "01234567890"}},
+                                              {{"campo01", "LIBRO BLU e altro"},
+                                               {"campo04", "Zona franca"},
+                                               {"cliente", "Bianchi Anna"},
+                                               {"comune", "Roma"}},
+                                              {{"campo01", "Àncora"},
+                                               {"campo02", "zona blu"},
+                                               {"cliente", "àlberto Verdi"},
+                                               {"comune", "Città di Castello"}},
+                                              {{"campo01", "Quaderno"},
+                                               {"campo03", "note a.*[( speciali"},
+                                               {"campo05", "ZONA D'OMBRA"},
+                                               {"cliente", "Rossini Luca"},
+                                               {"comune", "Milano Marittima"}},
+                                              {{"campo06", "rosso"}, {"cliente", "Neri Paolo Ł"}}}));
         Msg::Recorder messages;
         TfrmTrovaDatabase form;
         form.show();

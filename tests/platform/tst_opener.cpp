@@ -52,6 +52,10 @@ private slots:
             << QUrl::fromLocalFile("/home/anna/Perché è così/Scheda_12");
         QTest::newRow("bare path") << "/srv/dati/Clienti.xls" << QUrl::fromLocalFile("/srv/dati/Clienti.xls");
         QTest::newRow("path with # and ?") << q("/tmp/a#b?c.pdf") << QUrl::fromLocalFile("/tmp/a#b?c.pdf");
+        QTest::newRow("quote at the start only is kept")
+            << "\"/tmp/Scheda_1" << QUrl::fromLocalFile("\"/tmp/Scheda_1");
+        QTest::newRow("quote at the end only is kept")
+            << "/tmp/Guida.pdf\"" << QUrl::fromLocalFile("/tmp/Guida.pdf\"");
         QTest::newRow("web address with scheme")
             << "https://www.faldoria.example" << QUrl(QStringLiteral("https://www.faldoria.example"));
         QTest::newRow("web address without scheme")

@@ -21,6 +21,18 @@ private slots:
         QTest::newRow("accented Latin-1") << "Città è più" << QByteArray("Citt\xE0 \xE8 pi\xF9");
         QTest::newRow("euro and quotes") << "€ “x” – …" << QByteArray("\x80 \x93x\x94 \x96 \x85");
         QTest::newRow("Œ Š Ÿ") << "ŒŠŸ" << QByteArray("\x8C\x8A\x9F");
+        // The 27 bytes from 80 to 9F that the code page gives a character, one row each.
+        static const struct
+        {
+            unsigned char byte;
+            char16_t character;
+        } high[] = {{0x80, u'€'}, {0x82, u'‚'}, {0x83, u'ƒ'}, {0x84, u'„'}, {0x85, u'…'}, {0x86, u'†'},
+                    {0x87, u'‡'}, {0x88, u'ˆ'}, {0x89, u'‰'}, {0x8A, u'Š'}, {0x8B, u'‹'}, {0x8C, u'Œ'},
+                    {0x8E, u'Ž'}, {0x91, u'‘'}, {0x92, u'’'}, {0x93, u'“'}, {0x94, u'”'}, {0x95, u'•'},
+                    {0x96, u'–'}, {0x97, u'—'}, {0x98, u'˜'}, {0x99, u'™'}, {0x9A, u'š'}, {0x9B, u'›'},
+                    {0x9C, u'œ'}, {0x9E, u'ž'}, {0x9F, u'Ÿ'}};
+        for (const auto& h : high)
+            QTest::addRow("byte %02X", h.byte) << QString(QChar(h.character)) << QByteArray(1, char(h.byte));
     }
     void cp1252()
     {

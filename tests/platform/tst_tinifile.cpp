@@ -82,6 +82,10 @@ private slots:
                                                << kBom + "[Database]\nNome Rivavoza=Perché sì\n\n";
         QTest::newRow("field-title header keeps its spelling")
             << QByteArray("[Nome Campi]\nCampo 01=Titolo\n") << kBom + "[Nome Campi]\nCampo 01=Titolo\n\n";
+        QTest::newRow("repeated section merges into the first, in its spelling")
+            << QByteArray(
+                   "[Nome Campi]\nCampo 01=Uno\n[Database]\nNome Rivavoza=Vini\n[Nome campi]\nCampo 02=Due\n")
+            << kBom + "[Nome Campi]\nCampo 01=Uno\nCampo 02=Due\n\n[Database]\nNome Rivavoza=Vini\n\n";
         QTest::newRow("UTF-16 LE stays UTF-16 LE")
             << utf16(QStringLiteral("[Accesso]\r\nValore=4A\r\n; c\r\n"), false)
             << utf16(QStringLiteral("[Accesso]\nValore=4A\n\n"), false);
@@ -128,6 +132,10 @@ private slots:
                                                           << "k" << QString();
         QTest::newRow("key matched in its own section only") << QByteArray("[A]\nk=1\n[B]\n") << "B"
                                                              << "k" << QString();
+        QTest::newRow("key of a repeated section")
+            << QByteArray("[Nome campi]\nCampo 01=Uno\n[A]\n[NOME CAMPI]\nCampo 02=Due\n") << "Nome Campi"
+            << "Campo 02"
+            << "Due";
         QTest::newRow("line without equals sign is no key") << QByteArray("[A]\nk\n") << "A"
                                                             << "k" << QString();
         QTest::newRow("UTF-16 LE") << utf16(QStringLiteral("[Accesso]\r\nValore=àè\r\n"), false) << "accesso"

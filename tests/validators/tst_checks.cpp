@@ -49,6 +49,39 @@ void TestChecks::checkCF_data()
     QTest::newRow("accented letter") << QString::fromUtf8("RSSMRÀ85T10A562S") << false;
     QTest::newRow("code above Z") << "RSSMRA85T10A562[" << false;
     // clang-format on
+
+    // Every digit and letter once in an odd and once in an even position, in a code whose other
+    // characters count 0 ('1' in odd positions, '0' in even ones), with the check letter worked
+    // out from the published tables of the tax code.
+    struct Value
+    {
+        char c;
+        int odd, even;
+    };
+    // clang-format off
+    static const Value published[] = {
+        {'0', 1, 0},  {'1', 0, 1},  {'2', 5, 2},  {'3', 7, 3},  {'4', 9, 4},  {'5', 13, 5},
+        {'6', 15, 6}, {'7', 17, 7}, {'8', 19, 8}, {'9', 21, 9},
+        {'A', 1, 0},  {'B', 0, 1},  {'C', 5, 2},  {'D', 7, 3},  {'E', 9, 4},  {'F', 13, 5},
+        {'G', 15, 6}, {'H', 17, 7}, {'I', 19, 8}, {'J', 21, 9}, {'K', 2, 10}, {'L', 4, 11},
+        {'M', 18, 12}, {'N', 20, 13}, {'O', 11, 14}, {'P', 3, 15}, {'Q', 6, 16}, {'R', 8, 17},
+        {'S', 12, 18}, {'T', 14, 19}, {'U', 16, 20}, {'V', 10, 21}, {'W', 22, 22}, {'X', 25, 23},
+        {'Y', 24, 24}, {'Z', 23, 25}};
+    // clang-format on
+    int k = 0;
+    for (const Value& v : published) {
+        for (const bool odd : {true, false}) {
+            QString code;
+            for (int position = 1; position <= 15; ++position)
+                code += QLatin1Char(position % 2 ? '1' : '0');
+            // Spread the character over the positions of its kind: 1, 3 ... 15 or 2, 4 ... 14.
+            const int position = odd ? 1 + 2 * (k % 8) : 2 + 2 * (k % 7);
+            code[position - 1] = QLatin1Char(v.c);
+            code += QLatin1Char(char('A' + (odd ? v.odd : v.even)));
+            QTest::addRow("%c in position %d", v.c, position) << code << true;
+        }
+        ++k;
+    }
 }
 
 void TestChecks::checkCF()
@@ -127,16 +160,26 @@ void TestChecks::ufficioIva()
     QCOMPARE(nomeUfficioIva(code), office);
 }
 
+// The whole office table, row by row in its order, against the published table in
+// data/uffici_iva.txt; every code also finds its own name.
 void TestChecks::officeTableOrder()
 {
+    QFile file(QStringLiteral(FALDORIA_TEST_DATA "/uffici_iva.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QList<QPair<QString, QString>> expected;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!line.startsWith(QLatin1Char('#')))
+            expected.append({line.section(QLatin1Char('\t'), 0, 0), line.section(QLatin1Char('\t'), 1)});
+    QCOMPARE(expected.size(), 104);
+
     qsizetype count = 0;
     const UfficioIva* rows = ufficiIva(&count);
-    QCOMPARE(count, 104);
-    for (int i = 0; i < 102; ++i)
-        QCOMPARE(QLatin1String(rows[i].codice), QString::asprintf("%03d", i + 1));
-    QCOMPARE(QLatin1String(rows[102].codice), QLatin1String("120"));
-    QCOMPARE(QLatin1String(rows[103].codice), QLatin1String("121"));
-    QCOMPARE(QString::fromUtf8(rows[95].nome), QStringLiteral("Monza (Milano 2)"));
+    QCOMPARE(count, expected.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        QCOMPARE(QLatin1String(rows[i].codice), expected[i].first);
+        QCOMPARE(QString::fromUtf8(rows[i].nome), expected[i].second);
+        QCOMPARE(nomeUfficioIva(expected[i].first), expected[i].second);
+    }
 }
 
 void TestChecks::midAndLeft()

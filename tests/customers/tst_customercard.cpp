@@ -1,0 +1,867 @@
+// The customer card driven through its controls, and the steps it shares with the record card
+// (navigation, save, duplicate) run as one table on both cards.
+#include "archive/TfrmDatabase.h"
+#include "customers/TfrmClienti.h"
+#include "platform/Messages.h"
+#include "platform/TMisc.h"
+#include "platform/Widgets.h"
+#include "shell/Globals.h"
+#include "shell/TfrmAvvio.h"
+#include "tests/common/TestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QWheelEvent>
+#include <QtTest>
+
+namespace {
+
+const QString kNoCards = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString kInserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString kSaved =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString kDuplicated =
+    QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente."
+                   "\n\r\n\rAl termine premere Salva per inserire la scheda in archivio.");
+const QString kNotYetSaved = QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire "
+                                            "soltanto dopo che questa è stata inserita in archivio.");
+const QString kAccess = QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                                       "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                                       "installazione del programma.");
+const QString kNoName =
+    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del Cliente.");
+constexpr int kSize = 3372;
+
+// The customer record as the file format lays it out: field, offset, width.
+struct Layout
+{
+    const char* control; // box, check box or hidden label
+    int offset;
+    int width;
+};
+const Layout kLayout[] = {
+    {"txtCliente", 0, 50},        {"txtDataNasc", 51, 30},     {"txtComuneNasc", 82, 50},
+    {"txtProvNasc", 133, 2},      {"txtSesso", 136, 1},        {"txtRecapito", 138, 50},
+    {"txtIndirizzoRes", 189, 50}, {"txtProvRes", 240, 2},      {"txtComuneRes", 243, 50},
+    {"txtCapRes", 294, 5},        {"txtEstremi", 300, 250},    {"txtTelCasa", 551, 30},
+    {"txtTelUff", 582, 30},       {"txtTelCel", 613, 30},      {"txtFax", 644, 30},
+    {"txtEmail", 675, 50},        {"txtCodFisc", 726, 16},     {"txtCarta", 743, 30},
+    {"txtScadeCarta", 774, 30},   {"txtPartitaIva", 805, 11},  {"txtIban", 817, 27},
+    {"txtDocumento", 845, 120},   {"txtOccupazione", 966, 50}, {"txtCivile", 1017, 50},
+    {"txtTitoli", 1068, 120},     {"txtProdotti", 1189, 120},  {"txtZona", 1310, 50},
+    {"txtQuestioni", 1361, 250},  {"txtNote", 1612, 250},      {"chkRicontatta", 1863, 2},
+    {"lblFile01", 1866, 250},     {"lblFile02", 2117, 250},    {"lblFile03", 2368, 250},
+    {"lblDesc01", 2619, 250},     {"lblDesc02", 2870, 250},    {"lblDesc03", 3121, 250},
+};
+
+template <class T = QWidget> T* control(QWidget* window, const QString& name)
+{
+    auto* w = window->findChild<T*>(name);
+    if (!w)
+        qFatal("missing control %s", qPrintable(name));
+    return w;
+}
+QLineEdit* edit(QWidget* window, const QString& name)
+{
+    if (auto* combo = window->findChild<QComboBox*>(name))
+        return combo->lineEdit();
+    return control<QLineEdit>(window, name);
+}
+void click(QWidget* window, const QString& name)
+{
+    QWidget* w = control(window, name);
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->click();
+    else
+        emit qobject_cast<PictureCommand*>(w)->clicked();
+}
+void mouseMove(QWidget* w)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+// Field bytes as the file holds them: length byte, then the Windows-1252 text.
+QByteArray field(const QByteArray& text)
+{
+    return char(text.size()) + text;
+}
+
+// The two cards as the shared steps see them.
+struct CardUnderTest
+{
+    QWidget* window;
+    QString file;
+    int recordSize;
+    QString firstBox;     // focus of New and Duplicate, shown as "scheda n"
+    QStringList required; // boxes that must be filled for a save
+    int firstOffset;      // where the first box's field lies
+    int attachmentOffset; // File01
+};
+CardUnderTest card(const QString& which)
+{
+    if (which == QLatin1String("record"))
+        return {frmDatabase, "Database.pro", 3310, "txtCampo01", {"txtCampo01", "txtCliente"}, 0, 1804};
+    return {frmClienti, "Clienti.pro", kSize, "txtCliente", {"txtCliente"}, 0, 1866};
+}
+
+// n records whose first field reads "scheda i" (n < 0: no file at all).
+void makeFile(const ProgramFolderFixture& f, const CardUnderTest& c, int n)
+{
+    if (n < 0)
+        return;
+    QByteArray all;
+    for (int i = 1; i <= n; ++i) {
+        QByteArray r(c.recordSize, '\0');
+        r.replace(c.firstOffset, 9, field(QByteArray("scheda ") + QByteArray::number(i)));
+        r.replace(c.attachmentOffset, 7, field("/a/b.c"));
+        all += r;
+    }
+    f.write(c.file, all);
+}
+
+} // namespace
+
+class TestCustomerCard : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolderFixture> m_folder;
+    std::unique_ptr<Msg::Recorder> m_msg;
+
+    ProgramFolderFixture& folder() { return *m_folder; }
+    void show(QWidget* window)
+    {
+        window->show();
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+    QLineEdit* box(const QString& name) { return edit(frmClienti, name); }
+    QLabel* label(const QString& name) { return control<QLabel>(frmClienti, name); }
+    QString position() { return label("lblPosizione")->text(); }
+    QCheckBox* flag() { return control<QCheckBox>(frmClienti, "chkRicontatta"); }
+    void click(const char* name) { ::click(frmClienti, QLatin1String(name)); }
+    QByteArray savedRecord(int number)
+    {
+        return folder().read("Clienti.pro").mid((number - 1) * kSize, kSize);
+    }
+
+private slots:
+    void initTestCase() { Program::createWindows(); }
+
+    void init()
+    {
+        m_folder = std::make_unique<ProgramFolderFixture>();
+        m_msg = std::make_unique<Msg::Recorder>();
+        show(frmClienti);
+    }
+    void cleanup()
+    {
+        frmClienti->hide();
+        frmDatabase->hide();
+        m_msg.reset();
+        m_folder.reset();
+    }
+
+    // ---- the steps both cards share ---------------------------------------------------------
+
+    void navigation_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<int>("records"); // -1: no file
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("message");
+        struct Row
+        {
+            const char* name;
+            int records;
+            const char* from;
+            const char* command;
+            const char* to;
+            bool noCards;
+        };
+        const Row rows[] = {
+            {"missing file, first", -1, "", "cmdPrimo", "", true},
+            {"missing file, last", -1, "", "cmdUltimo", "", true},
+            {"missing file, next", -1, "", "cmdAvanti", "", true},
+            {"missing file, previous", -1, "", "cmdIndietro", "", true},
+            {"missing file, previous from 1 says nothing", -1, "1", "cmdIndietro", "1", false},
+            {"empty file, next empties the position", 0, "3", "cmdAvanti", "", true},
+            {"empty file, previous keeps the position", 0, "3", "cmdIndietro", "3", true},
+            {"empty file, first keeps the position", 0, "3", "cmdPrimo", "3", true},
+            {"several, next from a new card shows the first", 3, "", "cmdAvanti", "1", false},
+            {"several, previous from a new card shows the first", 3, "", "cmdIndietro", "1", false},
+            {"several, first", 3, "2", "cmdPrimo", "1", false},
+            {"several, last", 3, "", "cmdUltimo", "3", false},
+            {"several, next", 3, "2", "cmdAvanti", "3", false},
+            {"several, next on the last", 3, "3", "cmdAvanti", "3", false},
+            {"several, previous", 3, "3", "cmdIndietro", "2", false},
+            {"several, previous on the first", 3, "1", "cmdIndietro", "1", false},
+        };
+        for (const char* which : {"record", "customer"})
+            for (const Row& r : rows)
+                QTest::addRow("%s card, %s", which, r.name) << which << r.records << r.from << r.command
+                                                            << r.to << (r.noCards ? kNoCards : QString());
+    }
+    void navigation()
+    {
+        QFETCH(QString, which);
+        QFETCH(int, records);
+        QFETCH(QString, from);
+        QFETCH(QString, command);
+        QFETCH(QString, to);
+        QFETCH(QString, message);
+        const CardUnderTest c = card(which);
+        show(c.window);
+        makeFile(folder(), c, records);
+        control<QLabel>(c.window, "lblPosizione")->setText(from);
+        edit(c.window, c.firstBox)->setText("typed");
+
+        ::click(c.window, command);
+
+        QCOMPARE(control<QLabel>(c.window, "lblPosizione")->text(), to);
+        QCOMPARE(m_msg->texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (!message.isEmpty())
+            QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Information);
+        QCOMPARE(QFileInfo(folder().path(c.file)).size(), qint64(qMax(records, 0) * c.recordSize));
+        const bool moved = to != from && !to.isEmpty();
+        QCOMPARE(edit(c.window, c.firstBox)->text(),
+                 moved ? QStringLiteral("scheda ") + to : QStringLiteral("typed"));
+        if (moved)
+            QCOMPARE(control<QLabel>(c.window, "lblFile01")->text(), QStringLiteral("/a/b.c"));
+    }
+
+    // New card appended (over a torn tail), saved again in place, duplicated and saved as a
+    // new record; the original stays as it was.
+    void saveAndDuplicate_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("record card") << "record";
+        QTest::newRow("customer card") << "customer";
+    }
+    void saveAndDuplicate()
+    {
+        QFETCH(QString, which);
+        const CardUnderTest c = card(which);
+        show(c.window);
+        makeFile(folder(), c, 2);
+        folder().write(c.file, folder().read(c.file) + QByteArray(100, 'x')); // torn tail
+        const QByteArray before = folder().read(c.file).left(2 * c.recordSize);
+
+        ::click(c.window, "cmdDuplica"); // a new card cannot be duplicated
+        QCOMPARE(m_msg->texts(), QStringList{kNotYetSaved});
+        m_msg->clear();
+
+        for (const QString& name : c.required)
+            edit(c.window, name)->setText("  nome " + name + " ");
+        control<QLabel>(c.window, "lblFile01")->setText("/allegato");
+        ::click(c.window, "cmdSalva");
+        QCOMPARE(m_msg->texts(), QStringList{kInserted});
+        QCOMPARE(control<QLabel>(c.window, "lblPosizione")->text(), QStringLiteral("3"));
+        QByteArray file = folder().read(c.file);
+        QCOMPARE(file.size(), 3 * c.recordSize);
+        QCOMPARE(file.left(2 * c.recordSize), before);
+        const QByteArray name = "nome " + c.firstBox.toLatin1();
+        QCOMPARE(file.mid(2 * c.recordSize + c.firstOffset, name.size() + 1), field(name));
+
+        m_msg->clear();
+        edit(c.window, c.firstBox)->setText("cambiato");
+        ::click(c.window, "cmdSalva");
+        QCOMPARE(m_msg->texts(), QStringList{kSaved});
+        QCOMPARE(control<QLabel>(c.window, "lblPosizione")->text(), QStringLiteral("3"));
+        file = folder().read(c.file);
+        QCOMPARE(file.size(), 3 * c.recordSize);
+        QCOMPARE(file.mid(2 * c.recordSize + c.firstOffset, 9), field("cambiato"));
+        const QByteArray third = file.mid(2 * c.recordSize);
+
+        m_msg->clear();
+        control(c.window, c.required.last())->setFocus();
+        ::click(c.window, "cmdDuplica");
+        QCOMPARE(m_msg->texts(), QStringList{kDuplicated});
+        QCOMPARE(control<QLabel>(c.window, "lblPosizione")->text(), QString());
+        QCOMPARE(control<QLabel>(c.window, "lblFile01")->text(), QString());
+        QCOMPARE(edit(c.window, c.firstBox)->text(), QStringLiteral("cambiato"));
+        QCOMPARE(QApplication::focusWidget(), control(c.window, c.firstBox));
+
+        m_msg->clear();
+        ::click(c.window, "cmdSalva");
+        QCOMPARE(m_msg->texts(), QStringList{kInserted});
+        QCOMPARE(control<QLabel>(c.window, "lblPosizione")->text(), QStringLiteral("4"));
+        file = folder().read(c.file);
+        QCOMPARE(file.size(), 4 * c.recordSize);
+        QCOMPARE(file.mid(2 * c.recordSize, c.recordSize), third);
+        QCOMPARE(file.at(3 * c.recordSize + c.attachmentOffset), '\0'); // the copy has no attachment
+    }
+
+    // The file cannot be used: the error word for word, the card as the failure table says.
+    void accessFailure_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("missingFolder");
+        QTest::addColumn<QString>("positionAfter");
+        for (const char* cmd : {"cmdPrimo", "cmdUltimo", "cmdAvanti", "cmdIndietro", "cmdSalva"}) {
+            QTest::addRow("%s, folder in place of the file", cmd) << cmd << false << "2";
+            QTest::addRow("%s, missing program folder", cmd) << cmd << true << "2";
+        }
+        QTest::newRow("cmdDuplica") << "cmdDuplica" << false << "";
+    }
+    void accessFailure()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, missingFolder);
+        QFETCH(QString, positionAfter);
+        if (missingFolder)
+            folder().makeMissing();
+        else
+            QVERIFY(QDir().mkpath(folder().path("Clienti.pro")));
+        label("lblPosizione")->setText("2");
+        label("lblFile01")->setText("/x");
+        box("txtCliente")->setText("Rossi");
+        flag()->setChecked(true);
+
+        click(command.toLatin1().constData());
+
+        QCOMPARE(m_msg->texts(), QStringList{kAccess});
+        QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Error);
+        QCOMPARE(position(), positionAfter);
+        QCOMPARE(box("txtCliente")->text(), QStringLiteral("Rossi"));
+        QVERIFY(flag()->isChecked());
+        QCOMPARE(label("lblFile01")->text(), command == "cmdDuplica" ? QString() : QStringLiteral("/x"));
+        QVERIFY(QFileInfo(folder().path("Clienti.pro")).isDir() != missingFolder);
+    }
+
+    // ---- the customer card's own rules ------------------------------------------------------
+
+    void showingStartsANewCard()
+    {
+        for (const Layout& l : kLayout)
+            if (l.control[0] == 't')
+                box(l.control)->setText("x");
+        control<QComboBox>(frmClienti, "txtProvRes")->setCurrentIndex(3);
+        label("lblPosizione")->setText("5");
+        label("lblDesc02")->setText("d");
+        flag()->setChecked(true);
+        frmClienti->hide();
+        show(frmClienti);
+        for (const Layout& l : kLayout) {
+            if (l.control[0] == 't')
+                QCOMPARE(edit(frmClienti, l.control)->text(), QString());
+            if (l.control[0] == 'l')
+                QCOMPARE(label(l.control)->text(), QString());
+        }
+        QCOMPARE(control<QComboBox>(frmClienti, "txtProvRes")->currentIndex(), -1);
+        QCOMPARE(position(), QString());
+        QVERIFY(!flag()->isChecked());
+        QCOMPARE(QApplication::focusWidget(), control(frmClienti, "txtCliente"));
+        QCOMPARE(frmClienti->windowTitle(), QStringLiteral(" Faldoria - Anagrafica Clienti"));
+    }
+
+    // Every field holds a distinct value and lands at its own offset: two boxes swapped in the
+    // card's table, even of equal width, fail here.
+    void saveWritesEveryFieldAtItsOffset()
+    {
+        QHash<QString, QByteArray> values;
+        for (const Layout& l : kLayout) {
+            QByteArray v = QByteArray(l.control + 3).left(l.width);
+            if (l.width == 2)
+                v = QByteArray(l.control).right(2).toUpper(); // "SC", "SS", "ES"
+            if (l.width == 1)
+                v = "M";
+            values.insert(l.control, v);
+            if (QByteArray(l.control).startsWith("lbl"))
+                label(l.control)->setText(QString::fromLatin1(v));
+            else if (QByteArray(l.control).startsWith("txt"))
+                box(l.control)->setText(QString::fromLatin1(v));
+        }
+        flag()->setChecked(true);
+        click("cmdSalva");
+        QCOMPARE(m_msg->texts(), QStringList{kInserted});
+        const QByteArray r = savedRecord(1);
+        QCOMPARE(r.size(), kSize);
+        for (const Layout& l : kLayout) {
+            const QByteArray expected =
+                QByteArray(l.control) == "chkRicontatta" ? QByteArray("S\xEC") : values.value(l.control);
+            QVERIFY2(r.mid(l.offset, expected.size() + 1) == field(expected), l.control);
+        }
+        // Distinct values: no two fields read the same.
+        QSet<QByteArray> seen;
+        for (const Layout& l : kLayout)
+            seen.insert(r.mid(l.offset, l.width + 1).left(int(uchar(r.at(l.offset))) + 1));
+        QCOMPARE(seen.size(), int(std::size(kLayout)));
+
+        // Loading the record shows each value in its own box.
+        click("cmdNuovo");
+        click("cmdPrimo");
+        for (const Layout& l : kLayout) {
+            if (l.control[0] == 't')
+                QCOMPARE(edit(frmClienti, l.control)->text().toLatin1(), values.value(l.control));
+            if (l.control[0] == 'l')
+                QCOMPARE(label(l.control)->text().toLatin1(), values.value(l.control));
+        }
+        QVERIFY(flag()->isChecked());
+    }
+
+    void saveTrimsCutsAndEncodes_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("trimmed") << "txtZona"
+                                 << " \t Nord \r\n"
+                                 << field("Nord");
+        QTest::newRow("cut to the width") << "txtCapRes"
+                                          << "001840" << field("00184");
+        QTest::newRow("cut in Windows-1252 bytes")
+            << "txtProvNasc" << QString::fromUtf8("òàx") << field("\xF2\xE0");
+        QTest::newRow("outside Windows-1252")
+            << "txtNote" << QString::fromUtf8("a\u4E2Db\u20AC") << field("a?b\x80");
+        QTest::newRow("empty box") << "txtFax"
+                                   << "" << field("");
+        QTest::newRow("attachment path of 300 characters")
+            << "lblFile02" << QString(300, QLatin1Char('p')) << field(QByteArray(250, 'p'));
+    }
+    void saveTrimsCutsAndEncodes()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, stored);
+        this->box("txtCliente")->setText("Rossi");
+        if (box.startsWith("lbl"))
+            label(box)->setText(text);
+        else
+            this->box(box)->setText(text);
+        click("cmdSalva");
+        int offset = -1;
+        for (const Layout& l : kLayout)
+            if (box == QLatin1String(l.control))
+                offset = l.offset;
+        QCOMPARE(savedRecord(1).mid(offset, stored.size()), stored);
+        QCOMPARE(savedRecord(1).mid(1863, 3), QByteArray("\x02No")); // unchecked: "No", never empty
+    }
+
+    void saveNeedsTheName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks only") << " \t ";
+    }
+    void saveNeedsTheName()
+    {
+        QFETCH(QString, name);
+        box("txtCliente")->setText(name);
+        box("txtNote")->setText("note");
+        control(frmClienti, "txtNote")->setFocus();
+        click("cmdSalva");
+        QCOMPARE(m_msg->texts(), QStringList{kNoName});
+        QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Warning);
+        QCOMPARE(QApplication::focusWidget(), control(frmClienti, "txtCliente"));
+        QVERIFY(!QFileInfo::exists(folder().path("Clienti.pro")));
+    }
+
+    void loadingTheRecontactFlag_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<bool>("after");
+        QTest::newRow("Sì checks") << QByteArray("\x02S\xEC") << false << true;
+        QTest::newRow("No unchecks") << QByteArray("\x02No") << true << false;
+        QTest::newRow("Sì with blanks checks") << QByteArray("\x02 S") << false << false;
+        QTest::newRow("lower-case sì leaves it checked") << QByteArray("\x02s\xEC") << true << true;
+        QTest::newRow("empty leaves it unchecked") << QByteArray("\x00", 1) << false << false;
+        QTest::newRow("empty leaves it checked") << QByteArray("\x00", 1) << true << true;
+    }
+    void loadingTheRecontactFlag()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, before);
+        QFETCH(bool, after);
+        QByteArray r(kSize, '\0');
+        r.replace(0, 6, field("  Ros"));
+        r.replace(1863, stored.size(), stored);
+        folder().write("Clienti.pro", r);
+        flag()->setChecked(before);
+        click("cmdPrimo");
+        QCOMPARE(flag()->isChecked(), after);
+        QCOMPARE(box("txtCliente")->text(), QStringLiteral("Ros")); // shown trimmed
+        QCOMPARE(position(), QStringLiteral("1"));
+    }
+
+    void returnChainAndFrames()
+    {
+        QStringList chain;
+        for (const Layout& l : kLayout)
+            if (l.control[0] == 't')
+                chain << QString::fromLatin1(l.control + 3);
+        QCOMPARE(chain.size(), 29);
+        control(frmClienti, "txtCliente")->setFocus();
+        for (int i = 0; i < chain.size(); ++i) {
+            const QString from = chain[i], to = chain[(i + 1) % chain.size()];
+            QCOMPARE(QApplication::focusWidget()->objectName(), "txt" + from);
+            QVERIFY(control<QFrame>(frmClienti, "eff" + from)->isVisible());
+            QCOMPARE(control<QFrame>(frmClienti, "eff" + from)->geometry(),
+                     control(frmClienti, "txt" + from)->geometry().adjusted(-4, -4, 4, 4));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), control(frmClienti, "txt" + to));
+            QVERIFY2(!control<QFrame>(frmClienti, "eff" + from)->isVisible(), qPrintable(from));
+        }
+        // Tab passes the check box between the pending matters and the notes.
+        control(frmClienti, "txtQuestioni")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(flag()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control(frmClienti, "txtNote"));
+    }
+
+    void typing_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("keys"); // "<" Backspace, "#" Delete at the start, "L" Left
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("province of residence upper-cased") << "txtProvRes"
+                                                           << ""
+                                                           << "rm"
+                                                           << "RM";
+        QTest::newRow("province of birth trimmed") << "txtProvNasc"
+                                                   << ""
+                                                   << " t"
+                                                   << "T";
+        QTest::newRow("sex upper-cased, blank kept") << "txtSesso"
+                                                     << ""
+                                                     << " "
+                                                     << " ";
+        QTest::newRow("sex upper-cased") << "txtSesso"
+                                         << ""
+                                         << "f"
+                                         << "F";
+        QTest::newRow("postcode upper-cased, blanks kept") << "txtCapRes"
+                                                           << ""
+                                                           << "a 1"
+                                                           << "A 1";
+        QTest::newRow("tax code: accented letter stays")
+            << "txtCodFisc"
+            << "" << QString::fromUtf8("aò ") << QString::fromUtf8("Aò");
+        QTest::newRow("IBAN trimmed and upper-cased") << "txtIban"
+                                                      << ""
+                                                      << " it60x"
+                                                      << "IT60X";
+        QTest::newRow("e-mail trimmed, case kept") << "txtEmail"
+                                                   << ""
+                                                   << " A@b.it "
+                                                   << "A@b.it";
+        QTest::newRow("card number: only digits") << "txtCarta"
+                                                  << ""
+                                                  << "4a 5-6"
+                                                  << "456";
+        QTest::newRow("VAT number: only digits") << "txtPartitaIva"
+                                                 << ""
+                                                 << "x1y2"
+                                                 << "12";
+        QTest::newRow("card number: Backspace deletes") << "txtCarta"
+                                                        << "123"
+                                                        << "<"
+                                                        << "12";
+        QTest::newRow("card number: Delete deletes") << "txtCarta"
+                                                     << "123"
+                                                     << "#"
+                                                     << "23";
+        QTest::newRow("VAT number: Left then a digit") << "txtPartitaIva"
+                                                       << "12"
+                                                       << "L9"
+                                                       << "192";
+        QTest::newRow("plain box keeps case and blanks") << "txtZona"
+                                                         << ""
+                                                         << " nord "
+                                                         << " nord ";
+    }
+    void typing()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, start);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QWidget* w = control(frmClienti, box);
+        w->setFocus();
+        this->box(box)->setText(start);
+        for (QChar k : keys) {
+            if (k == u'<')
+                QTest::keyClick(w, Qt::Key_Backspace);
+            else if (k == u'#') {
+                this->box(box)->setCursorPosition(0);
+                QTest::keyClick(w, Qt::Key_Delete);
+            } else if (k == u'L')
+                QTest::keyClick(w, Qt::Key_Left);
+            else if (k.unicode() > 127)
+                QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(k), Qt::NoModifier);
+            else
+                QTest::keyClicks(w, QString(k));
+        }
+        QCOMPARE(this->box(box)->text(), shown);
+    }
+
+    void leavingTheBoxNormalises_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("province of birth") << "txtProvNasc"
+                                           << " a"
+                                           << "A";
+        QTest::newRow("province of residence") << "txtProvRes"
+                                               << "mi"
+                                               << "MI";
+        QTest::newRow("e-mail") << "txtEmail"
+                                << " a@b "
+                                << "a@b";
+        QTest::newRow("tax code only on key release") << "txtCodFisc"
+                                                      << " ab "
+                                                      << " ab ";
+    }
+    void leavingTheBoxNormalises()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        control(frmClienti, box)->setFocus();
+        this->box(box)->setText(text);
+        control(frmClienti, "txtCliente")->setFocus();
+        QCOMPARE(this->box(box)->text(), shown);
+    }
+
+    // The wheel over a province box without the focus changes nothing, on both cards.
+    void provinceWheel_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("record card") << "record"
+                                     << "txtProvRes";
+        QTest::newRow("customer card, residence") << "customer"
+                                                  << "txtProvRes";
+        QTest::newRow("customer card, birth") << "customer"
+                                              << "txtProvNasc";
+    }
+    void provinceWheel()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, box);
+        QWidget* window = card(which).window;
+        show(window);
+        auto* combo = control<QComboBox>(window, box);
+        QCOMPARE(combo->count(), 112);
+        QCOMPARE(combo->itemText(0), QStringLiteral("AG"));
+        QCOMPARE(combo->itemText(111), QStringLiteral("VV"));
+        const auto wheel = [combo] {
+            QWheelEvent event(QPointF(5, 5), combo->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(combo, &event);
+        };
+        control(window, which == "record" ? "txtCampo01" : "txtCliente")->setFocus();
+        combo->lineEdit()->setText("RM");
+        wheel();
+        QCOMPARE(combo->lineEdit()->text(), QStringLiteral("RM"));
+        QCOMPARE(combo->currentIndex(), -1);
+        QVERIFY(!combo->hasFocus());
+
+        // With the focus, the arrow keys still pick from the list.
+        combo->setFocus();
+        combo->setCurrentIndex(0);
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->lineEdit()->text(), QStringLiteral("AL"));
+    }
+
+    void checkButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("boxText");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("dialogBox");
+        QTest::addColumn<QString>("preset");
+        QTest::newRow("empty tax code") << "btnCodFisc"
+                                        << ""
+                                        << "frmCodFisc"
+                                        << "txtCodFisc"
+                                        << "";
+        QTest::newRow("sixteen-character tax code") << "btnCodFisc"
+                                                    << "RSSMRA80A01H501U"
+                                                    << "frmCodFisc"
+                                                    << "txtCodFisc"
+                                                    << "RSSMRA80A01H501U";
+        QTest::newRow("eleven digits in the tax-code box") << "btnCodFisc"
+                                                           << " 12345678901 "
+                                                           << "frmPartitaIva"
+                                                           << "txtPartitaIva"
+                                                           << "12345678901";
+        QTest::newRow("VAT number") << "btnPartitaIva"
+                                    << " 0123 "
+                                    << "frmPartitaIva"
+                                    << "txtPartitaIva"
+                                    << "0123";
+        QTest::newRow("payment card") << "btnCarta"
+                                      << " 4111 "
+                                      << "frmCarta"
+                                      << "txtNumero"
+                                      << "4111";
+        QTest::newRow("IBAN") << "btnIban"
+                              << " IT60X "
+                              << "frmIban"
+                              << "txtIban"
+                              << "IT60X";
+    }
+    void checkButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, boxText);
+        QFETCH(QString, dialog);
+        QFETCH(QString, dialogBox);
+        QFETCH(QString, preset);
+        const QString source = QStringLiteral("txt") + button.mid(3);
+        box(source)->setText(boxText);
+        QString opened, text;
+        ModalDriver driver([&](QDialog& d) {
+            opened = d.objectName();
+            if (auto* e = d.findChild<QLineEdit*>(dialogBox))
+                text = e->text();
+        });
+        click(button.toLatin1().constData());
+        QCOMPARE(opened, dialog);
+        QCOMPARE(text, preset);
+    }
+
+    void mailLink_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("blanks around") << "  info@esempio.it "
+                                       << "mailto:info@esempio.it";
+        QTest::newRow("empty box") << ""
+                                   << "mailto:";
+    }
+    void mailLink()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, link);
+        QList<QUrl> opened;
+        TMisc::setOpener([&](const QUrl& url) { opened << url; });
+        box("txtEmail")->setText(address);
+        click("btnEmail");
+        TMisc::setOpener({});
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().toString(), link);
+    }
+
+    void helpWindow()
+    {
+        QString title, text;
+        ModalDriver driver([&](QDialog& d) {
+            title = d.findChild<QLabel*>("lblTitolo")->text();
+            text = d.findChild<QPlainTextEdit*>("txtGuida")->toPlainText();
+        });
+        click("cmdGuida");
+        QCOMPARE(title, QStringLiteral("Anagrafica Clienti."));
+        const QStringList paragraphs = QString(text).remove(QLatin1Char('\r')).split(QStringLiteral("\n\n"));
+        QCOMPARE(paragraphs.size(), 9);
+        QVERIFY(paragraphs[3].endsWith(
+            QStringLiteral("Per visualizzare tale elenco, basta fare clic sul pulsante Da ricontattare.")));
+        QVERIFY(paragraphs[4].contains(QStringLiteral(
+            "Per duplicare la scheda di un Cliente, basta visualizzare quella già registrata in "
+            "archivio, fare clic sul pulsante Duplica, inserire i nuovi dati e premere Salva.")));
+        QVERIFY(paragraphs[7].endsWith(QStringLiteral(
+            "Se il numero di partita IVA è esatto, il software indicherà quale Ufficio provinciale lo ha "
+            "rilasciato.")));
+    }
+
+    void hintLine_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hint");
+        const char* const rows[][2] = {
+            {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+            {"cmdDuplica",
+             "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+            {"cmdFile", "Allega file alla scheda corrente."},
+            {"cmdSalva", "Salva la scheda corrente in archivio."},
+            {"cmdTrova", "Trova una scheda in archivio."},
+            {"cmdAnteprima", "Visualizza l'anteprima di stampa."},
+            {"cmdStampa", "Stampa la scheda corrente."},
+            {"cmdPDF", "Esporta la scheda in formato PDF."},
+            {"cmdRicontatta", "Visualizza il riepilogo dei Clienti da ricontattare."},
+            {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+            {"cmdGuida", "Visualizza la guida in linea."},
+            {"cmdEsci", "Esci dalla schermata di lavoro corrente."},
+            {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+            {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+            {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+            {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+            {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
+            {"btnCodFisc", "Controlla il codice fiscale."},
+            {"btnCarta", "Controlla il numero di carta di credito."},
+            {"btnPartitaIva", "Controlla il numero di partita IVA."},
+            {"btnIban", "Controlla l'IBAN."},
+            {"chkRicontatta", "Annota che il Cliente è da ricontattare per questioni in sospeso."},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r[0]) << r[0] << QString::fromUtf8(r[1]);
+    }
+    void hintLine()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, hint);
+        QLabel* info = label("panInfo");
+        mouseMove(::control(frmClienti, control));
+        QCOMPARE(info->text(), hint);
+        // Boxes and fixed labels neither set nor clear the hint: the move they ignore reaches their
+        // section, which leaves the hint alone.
+        for (const char* quiet : {"txtCliente", "lblCampo01", "txtProvRes", "txtNote", "lblCampo25"}) {
+            QWidget* w = ::control(frmClienti, quiet);
+            QMouseEvent move(QEvent::MouseMove, QPointF(w->geometry().center()),
+                             w->mapToGlobal(QPointF(w->rect().center())), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(w->parentWidget(), &move);
+            QCOMPARE(info->text(), hint);
+        }
+        for (const char* background :
+             {"panControlli", "shpSezione03", "bkgSezione05", "shpFrecce", "shpInfo"}) {
+            mouseMove(::control(frmClienti, control));
+            mouseMove(::control(frmClienti, background));
+            QVERIFY2(info->text().isEmpty(), background);
+        }
+    }
+
+    void commandsInOrder()
+    {
+        const QStringList expected = {"cmdNuovo",      "cmdDuplica",   "cmdFile",   "cmdSalva",
+                                      "cmdTrova",      "cmdAnteprima", "cmdStampa", "cmdPDF",
+                                      "cmdRicontatta", "cmdEsporta",   "cmdGuida",  "cmdEsci"};
+        for (int i = 1; i < expected.size(); ++i)
+            QVERIFY2(::control(frmClienti, expected[i - 1])->y() < ::control(frmClienti, expected[i])->y(),
+                     qPrintable(expected[i]));
+        const QStringList arrows = {"cmdPrimo", "cmdIndietro", "lblPosizione", "cmdAvanti", "cmdUltimo"};
+        for (int i = 1; i < arrows.size(); ++i)
+            QVERIFY(::control(frmClienti, arrows[i - 1])->x() < ::control(frmClienti, arrows[i])->x());
+    }
+
+    void startScreenAndBack()
+    {
+        frmClienti->hide();
+        show(frmAvvio);
+        ::click(frmAvvio, "cmdClienti");
+        QVERIFY(frmClienti->isVisible());
+        QVERIFY(!frmAvvio->isVisible());
+        click("cmdEsci");
+        QVERIFY(!frmClienti->isVisible());
+        QVERIFY(frmAvvio->isVisible());
+        frmAvvio->hide();
+    }
+};
+
+QTEST_MAIN(TestCustomerCard)
+#include "tst_customercard.moc"

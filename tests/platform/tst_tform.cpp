@@ -1,0 +1,202 @@
+// The window base: what a close request from the window manager, Escape and Return do in every
+// window, found by the names of the window's own commands.
+#include "platform/TForm.h"
+#include "platform/Widgets.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest/qtestspontaneevent.h>
+#include <QtTest>
+
+namespace {
+
+// What the window system does with the window manager's close request: a spontaneous close event,
+// and the window hidden when the event is accepted. Then the command it started has its turn.
+void windowManagerClose(QWidget* window)
+{
+    QCloseEvent event;
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::instance()->notify(window, &event); // sendEvent would make it non-spontaneous
+    if (event.isAccepted())
+        window->hide();
+    QCoreApplication::processEvents();
+}
+
+// A window with the commands a test asks for; every handler only counts, none closes the window.
+class Window : public TForm
+{
+public:
+    explicit Window(QWidget* owner = nullptr) : TForm(owner) { new QVBoxLayout(this); }
+
+    QPushButton* button(const QString& name)
+    {
+        auto* b = new QPushButton(name, this); // autoDefault in a dialog unless told otherwise
+        b->setObjectName(name);
+        layout()->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, name] { pressed << name; });
+        return b;
+    }
+    PictureCommand* picture(const QString& name)
+    {
+        auto* p = new PictureCommand(this, name);
+        p->setText(name);
+        layout()->addWidget(p);
+        connect(p, &PictureCommand::clicked, this, [this, name] { pressed << name; });
+        return p;
+    }
+
+    QStringList pressed;
+    int closings = 0;
+
+protected:
+    void FormClose() override { ++closings; }
+};
+
+} // namespace
+
+class TestTForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The close request and Escape press the window's own way out and leave the rest to its handler.
+    void cancelCommand_data()
+    {
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Annulla") << QStringList{"btnApplica", "btnAnnulla"} << QStringList{} << "btnAnnulla";
+        QTest::newRow("Chiudi") << QStringList{"btnStampa", "btnChiudi"} << QStringList{} << "btnChiudi";
+        QTest::newRow("exit button") << QStringList{"cmdOK", "cmdEsci"} << QStringList{} << "cmdEsci";
+        QTest::newRow("the visible one of two panels")
+            << QStringList{"btnAnnulla", "btnChiudi"} << QStringList{"btnAnnulla"} << "btnChiudi";
+    }
+    void cancelCommand()
+    {
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, hidden);
+        QFETCH(QString, expected);
+        for (const bool escape : {false, true}) {
+            Window w;
+            for (const QString& name : buttons)
+                w.button(name)->setVisible(!hidden.contains(name));
+            w.show();
+            if (escape)
+                QTest::keyClick(&w, Qt::Key_Escape);
+            else
+                windowManagerClose(&w);
+            QCOMPARE(w.pressed, QStringList{expected});
+            // The handler decides: this one does not close, so the window stays and is not closed.
+            QVERIFY(w.isVisible());
+            QCOMPARE(w.closings, 0);
+        }
+    }
+
+    void exitPictureAndNamedCommand()
+    {
+        Window w;
+        w.picture(QStringLiteral("imgEsci"));
+        w.show();
+        windowManagerClose(&w);
+        QCOMPARE(w.pressed, QStringList{"imgEsci"});
+
+        Window zoom;
+        zoom.setCancelCommand(zoom.picture(QStringLiteral("imgFoto")));
+        zoom.button(QStringLiteral("btnChiudi"));
+        zoom.show();
+        QTest::keyClick(&zoom, Qt::Key_Escape);
+        QCOMPARE(zoom.pressed, QStringList{"imgFoto"});
+    }
+
+    // Without a usable command of its own the window closes as close() does.
+    void withoutCancelCommandTheWindowCloses()
+    {
+        Window w;
+        w.button(QStringLiteral("btnApplica"));
+        w.button(QStringLiteral("btnAnnulla"))->setEnabled(false);
+        w.show();
+        windowManagerClose(&w);
+        QVERIFY(w.pressed.isEmpty());
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.closings, 1);
+        // Escape closes nothing there.
+        w.show();
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+    }
+
+    // A window made by this one is its child: its commands are not this window's.
+    void commandsOfAnOwnedWindowDoNotCount()
+    {
+        Window owner;
+        owner.button(QStringLiteral("btnApplica"));
+        Window secondary(&owner);
+        secondary.button(QStringLiteral("btnChiudi"));
+        owner.show();
+        secondary.show();
+        QCOMPARE(owner.cancelCommand(), nullptr);
+        QVERIFY(secondary.cancelCommand());
+    }
+
+    void escapeCanBeTurnedOff()
+    {
+        Window w;
+        w.picture(QStringLiteral("cmdEsci"));
+        w.setEscapeCancels(false);
+        w.show();
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(w.pressed.isEmpty());
+        windowManagerClose(&w); // the window manager's request still leaves by the command
+        QCOMPARE(w.pressed, QStringList{"cmdEsci"});
+    }
+
+    // Return presses the focused button, whatever made it; a box's Return that moves the focus onto
+    // a button does not press it. No button is drawn or acts as a default button.
+    void returnPressesTheFocusedButtonOnly()
+    {
+        Window w;
+        auto* box = new QLineEdit(&w);
+        w.layout()->addWidget(box);
+        QPushButton* trova = w.button(QStringLiteral("btnTrova"));
+        QPushButton* other = w.button(QStringLiteral("btnStampa"));
+        Ui::returnChain({{box, trova}});
+        w.show();
+        QApplication::setActiveWindow(&w);
+        for (QPushButton* b : {trova, other}) {
+            QVERIFY(!b->autoDefault());
+            QVERIFY(!b->isDefault());
+        }
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(w.pressed.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), trova);
+        QTest::keyClick(trova, Qt::Key_Return);
+        QCOMPARE(w.pressed, QStringList{"btnTrova"});
+        QTest::keyClick(trova, Qt::Key_Enter);
+        QCOMPARE(w.pressed.size(), 2);
+        trova->setEnabled(false);
+        QTest::keyClick(trova, Qt::Key_Return);
+        QCOMPARE(w.pressed.size(), 2);
+    }
+
+    // A centred window is centred when first shown; shown again it comes back where it was.
+    void centredOnceThenWhereItWas()
+    {
+        Window w;
+        w.setFixedSize(300, 200);
+        w.setPlacement(TForm::Placement::CentredOnScreen);
+        w.show();
+        const QPoint centred = w.pos();
+        QVERIFY((w.geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center())
+                    .manhattanLength() <= 4);
+        w.move(centred + QPoint(40, 20));
+        w.hide();
+        w.show();
+        QCOMPARE(w.pos(), centred + QPoint(40, 20));
+    }
+};
+
+QTEST_MAIN(TestTForm)
+#include "tst_tform.moc"
