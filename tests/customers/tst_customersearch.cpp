@@ -566,6 +566,65 @@ private slots:
         QCOMPARE(saved.mid(2 * sizeof r), archive.mid(2 * sizeof r));
     }
 
+    // Mode "clienti" and the recontact list: two customers with the same line; each line shows
+    // its own customer on the customer card, whole, with its number.
+    void loadIntoTheCustomerCard_data()
+    {
+        QTest::addColumn<bool>("recontact");
+        QTest::addColumn<int>("row");
+        QTest::newRow("search, first of two identical lines") << false << 0;
+        QTest::newRow("search, second of two identical lines") << false << 1;
+        QTest::newRow("recontact list, first of two identical lines") << true << 0;
+        QTest::newRow("recontact list, second of two identical lines") << true << 1;
+    }
+    void loadIntoTheCustomerCard()
+    {
+        QFETCH(bool, recontact);
+        QFETCH(int, row);
+        ProgramFolderFixture folder;
+        const Customer same{{"Cliente", "Rossi Mario"},
+                            {"Recapito", "02 1"},
+                            {"Note", "nota"},
+                            {"Questioni", "da pagare"},
+                            {"Ricontatta", kSi}};
+        Customer first = same, second = same, third = same;
+        first.insert({{"Zona", "prima"}, {"File01", "/tmp/a.pdf"}, {"Email", "a@esempio.it"}});
+        second.insert({{"Zona", "seconda"}, {"Email", "b@esempio.it"}});
+        third["Ricontatta"] = "No";
+        third["Zona"] = "terza";
+        third["Questioni"] = "altro";
+        folder.write("Clienti.pro", customers({{{"Cliente", "Altro"}}, first, second, third}));
+        // Unsaved typing on the card is replaced without a question.
+        control<QLineEdit>(frmClienti, "txtTitoli")->setText("battuto a mano");
+        control<QLabel>(frmClienti, "lblFile01")->setText("/vecchio.pdf");
+
+        Msg::Recorder messages;
+        std::unique_ptr<TForm> form;
+        if (recontact) {
+            form = std::make_unique<TfrmRicontatta>(frmClienti);
+            form->show();
+        } else {
+            auto search = std::make_unique<TfrmTrovaClienti>(frmClienti);
+            search->lblMemory()->setText("clienti");
+            search->show();
+            ::search(*search, {{"txtCliente", "rossi"}, {"txtNote", "nota"}});
+            form = std::move(search);
+        }
+        QCOMPARE(records(form.get()).mid(0, 2), (QList<int>{2, 3}));
+        doubleClickRow(form.get(), row);
+        QVERIFY(!form->isVisible());
+        const Customer& chosen = row == 0 ? first : second;
+        QCOMPARE(control<QLabel>(frmClienti, "lblPosizione")->text(), QString::number(row + 2));
+        QCOMPARE(control<QLineEdit>(frmClienti, "txtZona")->text(), chosen.value("Zona"));
+        QCOMPARE(control<QLineEdit>(frmClienti, "txtEmail")->text(), chosen.value("Email"));
+        QCOMPARE(control<QLineEdit>(frmClienti, "txtCliente")->text(), QString("Rossi Mario"));
+        QCOMPARE(control<QLineEdit>(frmClienti, "txtTitoli")->text(), QString());
+        QCOMPARE(control<QLabel>(frmClienti, "lblFile01")->text(), chosen.value("File01"));
+        QCOMPARE(control<QCheckBox>(frmClienti, "chkRicontatta")->isChecked(),
+                 chosen.value("Ricontatta") == kSi);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
     // A mode word other than "clienti" or "database", or no line selected: nothing is written.
     void doubleClickWithoutEffect_data()
     {
@@ -630,6 +689,8 @@ private slots:
         QCOMPARE(mode, recontact ? QString("(none)") : QString("clienti"));
         QCOMPARE(listed, (QList<int>{1, 2}));
         QVERIFY(closed);
+        QCOMPARE(control<QLabel>(frmClienti, "lblPosizione")->text(), QString("2"));
+        QCOMPARE(control<QLineEdit>(frmClienti, "txtCliente")->text(), QString("Secondo"));
     }
 
     // The list printout: the window's title, every line, the footer.
@@ -645,14 +706,11 @@ private slots:
         QFETCH(bool, recontact);
         QFETCH(QString, title);
         ProgramFolderFixture folder;
-        folder.write("Clienti.pro", customers({{{"Cliente", "Bianchi"},
-                                                {"Note", "nBia"},
-                                                {"Questioni", "qBia"},
-                                                {"Ricontatta", kSi}},
-                                               {{"Cliente", "Azzurri"},
-                                                {"Note", "nAzz"},
-                                                {"Questioni", "qAzz"},
-                                                {"Ricontatta", kSi}}}));
+        folder.write(
+            "Clienti.pro",
+            customers(
+                {{{"Cliente", "Bianchi"}, {"Note", "nBia"}, {"Questioni", "qBia"}, {"Ricontatta", kSi}},
+                 {{"Cliente", "Azzurri"}, {"Note", "nAzz"}, {"Questioni", "qAzz"}, {"Ricontatta", kSi}}}));
         std::unique_ptr<TForm> form;
         if (recontact) {
             form = std::make_unique<TfrmRicontatta>();
