@@ -83,7 +83,7 @@ QList<Criterion> criteria(std::span<const FieldRef> fields, std::span<const QStr
 bool matchesAll(const QList<Criterion>& criteria, const char* record);
 
 // Records per sequential read.
-inline constexpr qint32 blockRecords = 256;
+inline constexpr qint32 blockRecords = 1024;
 
 // Reads the whole file in blocks of blockRecords records, in file order. For every record that
 // accept() takes, lineLength(record) bytes are appended to out for its record number (1-based)
