@@ -4,6 +4,7 @@
 #include "archive/TfrmAllegaCartella.h"
 #include "archive/TfrmAnteprimaPrev.h"
 #include "archive/TfrmCartella.h"
+#include "archive/TfrmExpDatabase.h"
 #include "archive/TfrmSegnalati.h"
 #include "archive/TfrmStampaDatabase.h"
 #include "archive/TfrmTrovaDatabase.h"
@@ -78,7 +79,10 @@ void TfrmDatabase::cmdAnteprimaClick()
 
 // ---- spreadsheet export ---------------------------------------------------------------------
 
-void TfrmDatabase::cmdEsportaClick() {}
+void TfrmDatabase::cmdEsportaClick()
+{
+    TForm::showModal<TfrmExpDatabase>(this);
+}
 
 // ---- customer import ------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 
 #include "archive/TfrmAllegaCartella.h"
 #include "customers/CustomerReport.h"
+#include "customers/TfrmExpClienti.h"
 #include "customers/TfrmRicontatta.h"
 #include "customers/TfrmTrovaClienti.h"
 #include "platform/Messages.h"
@@ -56,4 +57,7 @@ void TfrmClienti::cmdPDFClick()
 
 // ---- spreadsheet export ---------------------------------------------------------------------
 
-void TfrmClienti::cmdEsportaClick() {}
+void TfrmClienti::cmdEsportaClick()
+{
+    TForm::showModal<TfrmExpClienti>(this);
+}

@@ -1,12 +1,17 @@
 #pragma once
 
-#include "platform/TForm.h"
+#include "archive/ExportWindow.h"
 
-class TfrmExpClienti : public TForm
+// The spreadsheet export of the customer register: every customer of Clienti.pro in the grid,
+// written to Clienti.xls as the worksheet "Riepilogo Clienti".
+class TfrmExpClienti : public ExportWindow
 {
     Q_OBJECT
 public:
     explicit TfrmExpClienti(QWidget* owner = nullptr);
+
+    // The grid's 26 columns and the file's header row.
+    static const ExportTable& table();
 
 private:
     void FormCreate();

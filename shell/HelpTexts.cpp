@@ -14,6 +14,8 @@ QList<HelpTexts::Topic> HelpTexts::all()
         impostazioni(),
         database(),
         clienti(),
+        expDatabase(),
+        expClienti(),
     };
 }
 

@@ -19,6 +19,8 @@ QString join(const QStringList& paragraphs);
 
 Topic avvio();        // start screen
 Topic impostazioni(); // settings menu
+Topic expDatabase();  // spreadsheet export of the record archive
+Topic expClienti();   // spreadsheet export of the customer register
 Topic database();     // record card
 Topic clienti();      // customer card
 // Further topics (record card, exports, customer card) are added by their windows.

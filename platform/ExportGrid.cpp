@@ -1,0 +1,366 @@
+#include "platform/ExportGrid.h"
+
+#include "platform/Cp1252.h"
+#include "platform/Text.h"
+
+#include <QHeaderView>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Bytes of decoded text per allocation: rows are never split across two.
+constexpr qsizetype kChunkBytes = 4 * 1024 * 1024;
+// Records per sequential read.
+constexpr qint32 kBlockRecords = 64;
+
+// The stored text of a field, trimmed (every byte up to the blank at both ends: in Windows-1252
+// these are exactly the characters up to the blank).
+QByteArrayView fieldText(const char* record, const ExportField& field)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(record + field.offset);
+    qsizetype begin = 1;
+    qsizetype end = 1 + std::min<int>(bytes[0], field.width);
+    while (begin < end && bytes[begin] <= 32)
+        ++begin;
+    while (end > begin && bytes[end - 1] <= 32)
+        --end;
+    return {record + field.offset + begin, end - begin};
+}
+
+// memcpy for the short texts of most fields, without a library call.
+inline void copySmall(char* dst, const char* src, qsizetype n)
+{
+    if (n >= 8 && n <= 16) {
+        std::memcpy(dst, src, 8);
+        std::memcpy(dst + n - 8, src + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(dst, src, 4);
+        std::memcpy(dst + n - 4, src + n - 4, 4);
+    } else if (n < 4) {
+        for (qsizetype i = 0; i < n; ++i)
+            dst[i] = src[i];
+    } else {
+        std::memcpy(dst, src, std::size_t(n));
+    }
+}
+
+QByteArrayView trimmed(QByteArrayView text)
+{
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32)
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32)
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+} // namespace
+
+// ---- cells --------------------------------------------------------------------------------------
+
+ExportCells::ExportCells(const QList<ExportColumn>& columns, qsizetype rows)
+{
+    for (qsizetype c = 1; c < columns.size(); ++c) {
+        m_fields.push_back(columns[c].field);
+        m_joined.push_back(columns[c].joined);
+    }
+    m_columns = int(m_fields.size());
+    for (int c = 0; c < m_columns; ++c) {
+        const int widest = m_fields[std::size_t(c)].width + 1 + m_joined[std::size_t(c)].width;
+        Q_ASSERT(widest <= 255); // a cell's length is kept in one byte
+        m_rowMax += widest;
+    }
+    m_capacity = rows;
+    m_rowStart.reserve(std::size_t(rows));
+    m_lengths.resize(std::size_t(rows) * std::size_t(m_columns));
+}
+
+void ExportCells::append(const char* record)
+{
+    if (rows() >= m_capacity)
+        return;
+    if (m_chunks.empty() || m_chunkUsed + m_rowMax > kChunkBytes) {
+        m_chunks.push_back(std::unique_ptr<char[]>(new char[std::size_t(std::max(kChunkBytes, m_rowMax))]));
+        m_chunkUsed = 0;
+    }
+    char* const start = m_chunks.back().get() + m_chunkUsed;
+    char* out = start;
+    std::uint8_t* length = m_lengths.data() + rows() * m_columns;
+    for (int c = 0; c < m_columns; ++c) {
+        char* const cell = out;
+        const QByteArrayView first = fieldText(record, m_fields[std::size_t(c)]);
+        copySmall(out, first.data(), first.size());
+        out += first.size();
+        if (m_joined[std::size_t(c)].offset >= 0) {
+            // Each part trimmed, one blank between them; the joined text is not trimmed again.
+            *out++ = ' ';
+            const QByteArrayView second = fieldText(record, m_joined[std::size_t(c)]);
+            copySmall(out, second.data(), second.size());
+            out += second.size();
+        }
+        length[c] = static_cast<std::uint8_t>(out - cell);
+    }
+    m_rowStart.push_back(start);
+    m_chunkUsed += out - start;
+    m_bytes += out - start;
+}
+
+QByteArrayView ExportCells::cell(qsizetype row, int column) const
+{
+    const std::uint8_t* lengths = m_lengths.data() + row * m_columns;
+    const char* p = m_rowStart[std::size_t(row)];
+    for (int c = 0; c < column - 1; ++c)
+        p += lengths[c];
+    return {p, lengths[column - 1]};
+}
+
+// ---- model --------------------------------------------------------------------------------------
+
+ExportGridModel::ExportGridModel(QList<ExportColumn> columns, QObject* parent)
+    : QAbstractTableModel(parent), m_columns(std::move(columns))
+{}
+
+void ExportGridModel::fill(RecordFile& file)
+{
+    const qint32 count = file.count();
+    if (count == 0)
+        return;
+    beginResetModel();
+    m_rows = count;
+    m_cells = ExportCells(m_columns, count);
+    m_edits.clear();
+    struct EndReset
+    {
+        ExportGridModel* model;
+        ~EndReset() { model->endResetModel(); }
+    } endReset{this};
+    QByteArray block;
+    const qint64 size = file.recordSize();
+    for (qint32 index = 0; index < count;) {
+        const qint32 got = file.readBlock(index, std::min(kBlockRecords, count - index), block);
+        if (got == 0)
+            break;
+        for (qint32 i = 0; i < got; ++i)
+            m_cells.append(block.constData() + qint64(i) * size);
+        index += got;
+    }
+}
+
+QByteArray ExportGridModel::cellBytes(int row, int column) const
+{
+    const auto edit = m_edits.constFind(key(row, column));
+    if (edit != m_edits.constEnd())
+        return Cp1252::encode(*edit);
+    if (column == 0)
+        return row < m_cells.rows() ? QByteArray::number(row + 1) : QByteArray();
+    if (row >= m_cells.rows())
+        return {};
+    return m_cells.cell(row, column).toByteArray();
+}
+
+int ExportGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int ExportGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant ExportGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    const auto edit = m_edits.constFind(key(index.row(), index.column()));
+    if (edit != m_edits.constEnd())
+        return *edit;
+    if (index.column() == 0)
+        return index.row() < m_cells.rows() ? QString::number(index.row() + 1) : QString();
+    if (index.row() >= m_cells.rows())
+        return QString();
+    const QByteArrayView bytes = m_cells.cell(index.row(), index.column());
+    return Cp1252::decode(bytes.data(), bytes.size());
+}
+
+bool ExportGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    m_edits.insert(key(index.row(), index.column()), value.toString());
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}
+
+Qt::ItemFlags ExportGridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (!m_columns[index.column()].readOnly)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+QVariant ExportGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= m_columns.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return QString::fromUtf8(m_columns[section].header);
+}
+
+// ---- view ---------------------------------------------------------------------------------------
+
+ExportGridView::ExportGridView(QWidget* parent, const QString& objectName) : QTableView(parent)
+{
+    setObjectName(objectName);
+    setAlternatingRowColors(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(24);
+    horizontalHeader()->setHighlightSections(false);
+}
+
+void ExportGridView::commitOpenEditor()
+{
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+// ---- the worksheet file -------------------------------------------------------------------------
+
+namespace {
+
+// The export file as it is written: bytes appended at a cursor, room made in large steps.
+class SheetBuffer
+{
+public:
+    explicit SheetBuffer(qsizetype expected) { m_bytes.resize(expected); }
+
+    // Makes room for n more bytes and returns where they go.
+    char* room(qsizetype n)
+    {
+        if (m_used + n > m_bytes.size())
+            m_bytes.resize(std::max(m_used + n, m_bytes.size() + m_bytes.size() / 2));
+        return m_bytes.data() + m_used;
+    }
+    void put(const char* text, qsizetype n)
+    {
+        copySmall(room(n), text, n);
+        m_used += n;
+    }
+    template <std::size_t N> void put(const char (&text)[N]) { put(text, qsizetype(N - 1)); }
+    // The text with & < > as entities.
+    void putEscaped(QByteArrayView text)
+    {
+        char* out = room(5 * text.size());
+        char* const start = out;
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        while (p < end) {
+            const char* plain = p;
+            while (p < end && *p != '&' && *p != '<' && *p != '>')
+                ++p;
+            copySmall(out, plain, p - plain);
+            out += p - plain;
+            if (p == end)
+                break;
+            const char* entity = *p == '&' ? "&amp;" : *p == '<' ? "&lt;" : "&gt;";
+            const std::size_t length = *p == '&' ? 5 : 4;
+            std::memcpy(out, entity, length);
+            out += length;
+            ++p;
+        }
+        m_used += out - start;
+    }
+    QByteArray take()
+    {
+        m_bytes.resize(m_used);
+        return std::move(m_bytes);
+    }
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_used = 0;
+};
+
+constexpr char kCellOpen[] = "<td style=\"text-align: left;\">";
+constexpr char kCellClose[] = "</td>";
+
+} // namespace
+
+QByteArray ExportSheet::document(const char* worksheet, const ExportGridModel& grid)
+{
+    const QList<ExportColumn>& columns = grid.columns();
+    const ExportCells& cells = grid.m_cells;
+    const QHash<quint64, QString>& edits = grid.m_edits;
+
+    qsizetype exported = 0;
+    for (const ExportColumn& c : columns)
+        exported += c.exportHeader ? 1 : 0;
+    const qsizetype rowTags = 9 + exported * qsizetype(sizeof kCellOpen - 1 + sizeof kCellClose - 1);
+    SheetBuffer out(4096 + cells.bytes() + qsizetype(grid.rowCount()) * rowTags);
+
+    out.put("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+            "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+            "xmlns=\"http://www.w3.org/TR/REC-html40\">");
+    out.put("<head>");
+    out.put("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
+    out.put("<!--[if gte mso 9]><xml>");
+    out.put("<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>");
+    out.put("<x:Name>");
+    out.putEscaped(Cp1252::encode(QString::fromUtf8(worksheet)));
+    out.put("</x:Name>");
+    out.put("<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
+            "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>");
+    out.put("<x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
+            "<x:ProtectScenarios>False</x:ProtectScenarios>");
+    out.put("</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>");
+    out.put("</xml><![endif]--></head><body><table x:str>");
+
+    out.put("<tr>");
+    for (const ExportColumn& c : columns) {
+        if (!c.exportHeader)
+            continue;
+        out.put("<td style=\"text-align: left; font-weight: bold;\" width=");
+        const QByteArray width = QByteArray::number(c.exportWidth);
+        out.put(width.constData(), width.size());
+        out.put(">");
+        out.putEscaped(Cp1252::encode(QString::fromUtf8(c.exportHeader)));
+        out.put(kCellClose);
+    }
+    out.put("</tr>");
+
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        const bool stored = row < cells.rows();
+        const char* text = stored ? cells.rowText(row) : nullptr;
+        const std::uint8_t* lengths = stored ? cells.rowLengths(row) : nullptr;
+        out.put("<tr>");
+        for (int column = 1; column < columns.size(); ++column) {
+            QByteArrayView cell;
+            if (stored) {
+                cell = QByteArrayView(text, lengths[column - 1]);
+                text += lengths[column - 1];
+            }
+            if (!columns[column].exportHeader)
+                continue;
+            out.put(kCellOpen);
+            const auto edit =
+                edits.isEmpty() ? edits.constEnd() : edits.constFind(ExportGridModel::key(row, column));
+            if (edit != edits.constEnd())
+                out.putEscaped(Cp1252::encode(Text::trim(*edit)));
+            else
+                out.putEscaped(trimmed(cell));
+            out.put(kCellClose);
+        }
+        out.put("</tr>");
+    }
+    out.put("</table></body></html>");
+    return out.take();
+}

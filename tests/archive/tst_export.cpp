@@ -1,0 +1,571 @@
+// The spreadsheet exports of the record archive and of the customer register: the grid filled
+// from the file, the edits, the bytes of the worksheet file, the questions, the failure path
+// and a real spreadsheet program reading the file back.
+#include "archive/ArchiveFile.h"
+#include "archive/TfrmDatabase.h"
+#include "archive/TfrmExpDatabase.h"
+#include "customers/CustomerFile.h"
+#include "customers/TfrmClienti.h"
+#include "customers/TfrmExpClienti.h"
+#include "platform/Cp1252.h"
+#include "platform/Messages.h"
+#include "platform/Platform.h"
+#include "platform/TMisc.h"
+#include "platform/Widgets.h"
+#include "shell/Globals.h"
+#include "tests/common/TestSupport.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
+namespace {
+
+const QString kData = QStringLiteral(FALDORIA_TEST_DATA);
+const QString kSi = QStringLiteral("Sì");
+const QString kFailure = QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                                        "Accertarsi che il file di Excel non sia già aperto.");
+const QString kAskExport = QStringLiteral(
+    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede "
+    "presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+const QString kAskOpen = QStringLiteral(
+    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+
+template <class Record> QByteArray bytes(const Record& r)
+{
+    return QByteArray(reinterpret_cast<const char*>(&r), sizeof r);
+}
+
+template <class Record> Record blank()
+{
+    Record r;
+    std::memset(&r, 0, sizeof r);
+    return r;
+}
+
+// A field stored with its blanks, as another writer may have left it.
+template <int W> void setRaw(RecordText<W>& field, const QByteArray& raw)
+{
+    field.bytes[0] = static_cast<unsigned char>(raw.size());
+    std::memcpy(field.bytes + 1, raw.constData(), std::size_t(raw.size()));
+}
+
+// The two records of the byte fixture Database_two_records.xls.
+QByteArray twoRecords()
+{
+    auto a = blank<TSchedaDatabase>();
+    a.Campo01.set("Libro");
+    setRaw(a.Campo03, "  x ");
+    a.Campo07.set(QStringLiteral("Città"));
+    a.Cliente.set("Rossi Mario");
+    a.ComuneRes.set(QStringLiteral("Forlì"));
+    a.ProvRes.set("FC");
+    a.Segnala.set(kSi);
+    auto b = blank<TSchedaDatabase>();
+    b.Campo02.set("A&B <i>");
+    b.Email.set("a@b.it");
+    b.PartitaIva.set("01234567890");
+    b.Segnala.set("No");
+    return bytes(a) + bytes(b);
+}
+
+// The two customers of Clienti_two_records.xls.
+QByteArray twoCustomers()
+{
+    auto a = blank<TSchedaCliente>();
+    a.Cliente.set("Bianchi Anna");
+    a.ComuneNasc.set("Roma");
+    a.ProvNasc.set("RM");
+    a.Sesso.set("F");
+    a.ComuneRes.set("Milano");
+    a.CapRes.set("20100");
+    a.Ricontatta.set(kSi);
+    a.Note.set(QStringLiteral("€ 10"));
+    auto b = blank<TSchedaCliente>();
+    b.ProvNasc.set("EE");
+    return bytes(a) + bytes(b);
+}
+
+template <class T = QWidget> T* control(QWidget* window, const QString& name)
+{
+    auto* w = window->findChild<T*>(name);
+    if (!w)
+        qFatal("missing control %s", qPrintable(name));
+    return w;
+}
+
+// Shows the window (which fills the grid) and leaves it open.
+template <class Form> std::unique_ptr<Form> shown()
+{
+    auto form = std::make_unique<Form>();
+    form->show();
+    return form;
+}
+
+QModelIndex cell(ExportWindow& form, int row, int column)
+{
+    return form.grid()->index(row, column);
+}
+
+QString text(ExportWindow& form, int row, int column)
+{
+    return form.grid()->data(cell(form, row, column)).toString();
+}
+
+struct OpenedUrls
+{
+    OpenedUrls()
+    {
+        TMisc::setOpener([this](const QUrl& url) { urls << url; });
+    }
+    ~OpenedUrls() { TMisc::setOpener({}); }
+    QList<QUrl> urls;
+};
+
+// The cells of a header-less CSV line set (LibreOffice's: comma, double quotes around texts).
+QList<QStringList> parseCsv(const QString& csv)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < csv.size(); ++i) {
+        const QChar c = csv.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < csv.size() && csv.at(i + 1) == QLatin1Char('"')) {
+                field += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            row << field;
+            field.clear();
+        } else if (c == QLatin1Char('\n')) {
+            row << field;
+            field.clear();
+            rows << row;
+            row.clear();
+        } else if (c != QLatin1Char('\r')) {
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !row.isEmpty())
+        rows << (row << field);
+    return rows;
+}
+
+} // namespace
+
+class TestExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // ---- grid ------------------------------------------------------------------------------------
+
+    void missingFileIsCreatedAndGridKeepsTenEmptyRows()
+    {
+        ProgramFolderFixture folder;
+        Msg::Recorder messages;
+        auto form = shown<TfrmExpDatabase>();
+        QVERIFY(QFileInfo(folder.path("Database.pro")).isFile());
+        QCOMPARE(folder.read("Database.pro").size(), 0);
+        QCOMPARE(form->grid()->rowCount(), 10);
+        QCOMPARE(form->grid()->columnCount(), 24);
+        QCOMPARE(text(*form, 0, 0), QString());
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void gridShowsRecordsInFileOrderTrimmed()
+    {
+        ProgramFolderFixture folder;
+        folder.write("Database.pro", twoRecords());
+        auto form = shown<TfrmExpDatabase>();
+        ExportGridModel* grid = form->grid();
+        QAbstractItemModelTester tester(grid, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(grid->rowCount(), 2);
+        QCOMPARE(text(*form, 0, 0), QStringLiteral("1"));
+        QCOMPARE(text(*form, 1, 0), QStringLiteral("2"));
+        QCOMPARE(text(*form, 0, 1), QStringLiteral("Libro"));
+        QCOMPARE(text(*form, 0, 3), QStringLiteral("x"));
+        QCOMPARE(text(*form, 0, 7), QStringLiteral("Città"));
+        QCOMPARE(text(*form, 0, 17), QStringLiteral("Forlì"));
+        QCOMPARE(text(*form, 0, 23), kSi);
+        QCOMPARE(text(*form, 1, 2), QStringLiteral("A&B <i>"));
+        QCOMPARE(text(*form, 1, 22), QStringLiteral("01234567890"));
+        QCOMPARE(grid->headerData(18, Qt::Horizontal).toString(), QStringLiteral("Prov."));
+        QVERIFY(control<QTableView>(form.get(), "grdRecords")->alternatingRowColors());
+    }
+
+    void readOnlyColumnsRefuseEditing_data()
+    {
+        QTest::addColumn<bool>("customers");
+        QTest::addColumn<QList<int>>("readOnly");
+        QTest::newRow("records") << false << QList<int>{0, 15, 16, 19, 20, 21};
+        QTest::newRow("customers") << true
+                                   << QList<int>{0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 15, 20, 22, 23};
+    }
+
+    void readOnlyColumnsRefuseEditing()
+    {
+        QFETCH(bool, customers);
+        QFETCH(QList<int>, readOnly);
+        ProgramFolderFixture folder;
+        std::unique_ptr<ExportWindow> form;
+        if (customers)
+            form = shown<TfrmExpClienti>();
+        else
+            form = shown<TfrmExpDatabase>();
+        ExportGridModel* grid = form->grid();
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            const bool editable = !readOnly.contains(column);
+            QCOMPARE(bool(grid->flags(cell(*form, 3, column)) & Qt::ItemIsEditable), editable);
+            QCOMPARE(grid->setData(cell(*form, 3, column), QStringLiteral("z")), editable);
+            QCOMPARE(text(*form, 3, column), editable ? QStringLiteral("z") : QString());
+        }
+    }
+
+    void fillFailureIsSilentAndKeepsEmptyRows()
+    {
+        ProgramFolderFixture folder;
+        QDir().mkpath(folder.path("Database.pro"));
+        Msg::Recorder messages;
+        auto form = shown<TfrmExpDatabase>();
+        QCOMPARE(form->grid()->rowCount(), 10);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    // ---- the file's bytes --------------------------------------------------------------------
+
+    void twoRecordFileIsByteExact_data()
+    {
+        QTest::addColumn<bool>("customers");
+        QTest::newRow("Database.xls") << false;
+        QTest::newRow("Clienti.xls") << true;
+    }
+
+    void twoRecordFileIsByteExact()
+    {
+        QFETCH(bool, customers);
+        ProgramFolderFixture folder;
+        Msg::Recorder messages;
+        messages.answers = {true, false};
+        std::unique_ptr<ExportWindow> form;
+        QString name;
+        if (customers) {
+            folder.write("Clienti.pro", twoCustomers());
+            form = shown<TfrmExpClienti>();
+            name = QStringLiteral("Clienti");
+            QCOMPARE(text(*form, 0, 3), QStringLiteral("Roma RM"));
+            QCOMPARE(text(*form, 0, 6), QStringLiteral("Milano ")); // exported without the blank
+            QCOMPARE(text(*form, 1, 3), QStringLiteral(" EE"));
+            QCOMPARE(form->grid()->headerData(3, Qt::Horizontal).toString(),
+                     QStringLiteral("Comune / Stato estero di nascita"));
+        } else {
+            folder.write("Database.pro", twoRecords());
+            form = shown<TfrmExpDatabase>();
+            name = QStringLiteral("Database");
+        }
+        form->cmdEsportaClick();
+        const QByteArray written = folder.read(name + ".xls");
+        const QByteArray expected = fixture(kData, name + "_two_records.xls");
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(written, expected);
+        QVERIFY(!written.contains('\n') && !written.contains('\r'));
+        QCOMPARE(messages.texts(), (QStringList{kAskExport, kAskOpen}));
+        QCOMPARE(messages.messages[0].kind, Msg::Kind::Confirmation);
+    }
+
+    void emptyArchiveExportsTenEmptyRows_data()
+    {
+        QTest::addColumn<bool>("customers");
+        QTest::addColumn<int>("cells");
+        QTest::newRow("records") << false << 23;
+        QTest::newRow("customers") << true << 25;
+    }
+
+    void emptyArchiveExportsTenEmptyRows()
+    {
+        QFETCH(bool, customers);
+        QFETCH(int, cells);
+        ProgramFolderFixture folder;
+        Msg::Recorder messages;
+        messages.answers = {true, false};
+        std::unique_ptr<ExportWindow> form;
+        if (customers)
+            form = shown<TfrmExpClienti>();
+        else
+            form = shown<TfrmExpDatabase>();
+        // A cell typed into an empty row is exported like any other.
+        const int column = customers ? 6 : 1;
+        QVERIFY(form->grid()->setData(form->grid()->index(9, column), QStringLiteral(" nuova ")));
+        form->cmdEsportaClick();
+        const QByteArray written = folder.read(customers ? "Clienti.xls" : "Database.xls");
+        const QByteArray empty = "<td style=\"text-align: left;\"></td>";
+        const QByteArray emptyRow = "<tr>" + empty.repeated(cells) + "</tr>";
+        const QByteArray lastRow = "<tr>" + empty.repeated(column - 1) +
+                                   "<td style=\"text-align: left;\">nuova</td>" +
+                                   empty.repeated(cells - column) + "</tr>";
+        QVERIFY(written.endsWith(emptyRow.repeated(9) + lastRow + "</table></body></html>"));
+        QCOMPARE(written.count("<tr>"), 11);
+        QCOMPARE(written.count("font-weight: bold;"), cells);
+    }
+
+    void editedCellIsExportedAndArchiveUnchanged()
+    {
+        ProgramFolderFixture folder;
+        const QByteArray archive = twoRecords();
+        folder.write("Database.pro", archive);
+        Msg::Recorder messages;
+        messages.answers = {true, false};
+        auto form = shown<TfrmExpDatabase>();
+        // Typed into the grid's editor, as the user does: trimmed in the file, markup escaped.
+        auto* view = control<ExportGridView>(form.get(), "grdRecords");
+        view->setCurrentIndex(cell(*form, 1, 4));
+        view->edit(cell(*form, 1, 4));
+        auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell(*form, 1, 4)));
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("  Nuovo <b>è</b>  "));
+        form->cmdEsportaClick(); // the open editor hands its text over first
+        QCOMPARE(text(*form, 1, 4), QStringLiteral("  Nuovo <b>è</b>  "));
+        const QByteArray written = folder.read("Database.xls");
+        QVERIFY(written.contains("<td style=\"text-align: left;\">Nuovo &lt;b&gt;\xE8&lt;/b&gt;</td>"));
+        QCOMPARE(folder.read("Database.pro"), archive);
+    }
+
+    void answersDecideWhatIsWrittenAndOpened_data()
+    {
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("No to the first") << QList<bool>{false} << false << false;
+        QTest::newRow("No to the second") << QList<bool>{true, false} << true << false;
+        QTest::newRow("Yes to both") << QList<bool>{true, true} << true << true;
+    }
+
+    void answersDecideWhatIsWrittenAndOpened()
+    {
+        QFETCH(QList<bool>, answers);
+        QFETCH(bool, written);
+        QFETCH(bool, opened);
+        ProgramFolderFixture folder;
+        folder.write("Database.pro", twoRecords());
+        folder.write("Database.xls", "previous export");
+        Msg::Recorder messages;
+        messages.answers = answers;
+        OpenedUrls urls;
+        auto form = shown<TfrmExpDatabase>();
+        form->cmdEsportaClick();
+        QCOMPARE(folder.read("Database.xls") == fixture(kData, "Database_two_records.xls"), written);
+        QCOMPARE(messages.messages.size(), answers.size());
+        QCOMPARE(urls.urls,
+                 opened ? QList<QUrl>{QUrl::fromLocalFile(folder.path("Database.xls"))} : QList<QUrl>{});
+        QVERIFY(form->isVisible());
+    }
+
+    // ---- failures ----------------------------------------------------------------------------
+
+    void failedExportKeepsPreviousFileWhole_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("file size limit") << "limit";
+        QTest::newRow("folder in the file's place") << "folder";
+        QTest::newRow("program folder missing") << "missing";
+    }
+
+    void failedExportKeepsPreviousFileWhole()
+    {
+        QFETCH(QString, fault);
+        ProgramFolderFixture folder;
+        folder.write("Database.pro", twoRecords());
+        const QByteArray previous = QByteArray("<html>previous export</html>").repeated(20);
+        folder.write("Database.xls", previous);
+        Msg::Recorder messages;
+        OpenedUrls urls;
+        auto form = shown<TfrmExpDatabase>();
+        QCOMPARE(form->grid()->rowCount(), 2);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        if (fault == "limit") {
+            // Writes stop at 1,000 bytes, well inside the new file: the disk is full for it.
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = saved;
+            small.rlim_cur = 1000;
+            setrlimit(RLIMIT_FSIZE, &small);
+        } else if (fault == "folder") {
+            QFile::remove(folder.path("Database.xls"));
+            QDir().mkpath(folder.path("Database.xls"));
+        } else {
+            folder.makeMissing();
+        }
+        form->cmdEsportaClick();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        QCOMPARE(messages.texts(), (QStringList{kAskExport, kFailure}));
+        QCOMPARE(messages.messages.last().kind, Msg::Kind::Plain);
+        QVERIFY(urls.urls.isEmpty());
+        if (fault == "limit")
+            QCOMPARE(folder.read("Database.xls"), previous);
+        if (fault != "missing")
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+                     QStringList{"Database.pro"} +
+                         (fault == "limit" ? QStringList{"Database.xls"} : QStringList{}));
+        QVERIFY(form->isVisible());
+        // The window stays usable: the next export goes through.
+        if (fault == "limit") {
+            messages.answers = {true, false};
+            form->cmdEsportaClick();
+            QCOMPARE(folder.read("Database.xls"), fixture(kData, "Database_two_records.xls"));
+        }
+    }
+
+    // ---- window ------------------------------------------------------------------------------
+
+    void windowTextsAndHints()
+    {
+        ProgramFolderFixture folder;
+        auto form = shown<TfrmExpClienti>();
+        QCOMPARE(form->windowTitle(), QStringLiteral(" Esporta archivio Clienti in Microsoft Excel"));
+        auto* info = control<QLabel>(form.get(), "panInfo");
+        QCOMPARE(info->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(control(form.get(), "cmdEsporta"), &move);
+        QCOMPARE(info->text(), QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
+        QMouseEvent over(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(control<QTableView>(form.get(), "grdRecords")->viewport(), &over);
+        QCOMPARE(info->text(), QString());
+        const auto flags = form->windowFlags();
+        QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
+    }
+
+    void cardsOpenTheirExportWithTheGridFilled()
+    {
+        ProgramFolderFixture folder;
+        folder.write("Database.pro", twoRecords());
+        folder.write("Clienti.pro", twoCustomers());
+        Program::createWindows();
+        QStringList opened;
+        int rows = 0;
+        ModalDriver driver([&](QDialog& d) {
+            opened << d.metaObject()->className();
+            d.show();
+            rows = control<QTableView>(&d, "grdRecords")->model()->rowCount();
+        });
+        frmDatabase->cmdEsportaClick();
+        QCOMPARE(rows, 2);
+        frmClienti->cmdEsportaClick();
+        QCOMPARE(rows, 2);
+        QCOMPARE(opened, (QStringList{"TfrmExpDatabase", "TfrmExpClienti"}));
+    }
+
+    // ---- a spreadsheet program reads the file ------------------------------------------------
+
+    void spreadsheetProgramReadsEveryCell_data()
+    {
+        QTest::addColumn<bool>("customers");
+        QTest::newRow("Database.xls") << false;
+        QTest::newRow("Clienti.xls") << true;
+    }
+
+    void spreadsheetProgramReadsEveryCell()
+    {
+        QFETCH(bool, customers);
+        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        if (soffice.isEmpty())
+            QSKIP("LibreOffice (soffice) is not installed; scripts/test.sh installs it");
+        ProgramFolderFixture folder;
+        // Every cell of a few records holds something: accents, the euro sign, markup, entities.
+        const QStringList samples = {QStringLiteral("Città di Forlì"),
+                                     QStringLiteral("€ 1.234,50"),
+                                     QStringLiteral("<b>grassetto</b>"),
+                                     QStringLiteral("&amp;"),
+                                     QStringLiteral("A&B"),
+                                     QStringLiteral("Perché > più < così"),
+                                     QStringLiteral("\"virgolette\", virgola")};
+        QByteArray archive;
+        const int records = 5;
+        for (int n = 0; n < records; ++n) {
+            if (customers) {
+                auto r = blank<TSchedaCliente>();
+                r.Cliente.set(samples[n % samples.size()]);
+                r.ComuneNasc.set(samples[(n + 1) % samples.size()]);
+                r.ProvNasc.set("RM");
+                r.Note.set(samples[(n + 2) % samples.size()]);
+                r.Iban.set("IT60X0542811101000000123456");
+                archive += bytes(r);
+            } else {
+                auto r = blank<TSchedaDatabase>();
+                r.Campo01.set(samples[n % samples.size()]);
+                r.Campo14.set(samples[(n + 3) % samples.size()]);
+                r.Cliente.set(samples[(n + 1) % samples.size()]);
+                r.Segnala.set(n % 2 ? kSi : QStringLiteral("No"));
+                archive += bytes(r);
+            }
+        }
+        folder.write(customers ? "Clienti.pro" : "Database.pro", archive);
+        Msg::Recorder messages;
+        messages.answers = {true, false};
+        std::unique_ptr<ExportWindow> form;
+        if (customers)
+            form = shown<TfrmExpClienti>();
+        else
+            form = shown<TfrmExpDatabase>();
+        ExportGridModel* grid = form->grid();
+        const int edited = customers ? 25 : 2;
+        QVERIFY(grid->setData(grid->index(2, edited), QStringLiteral("modificata <i>&</i> à")));
+        form->cmdEsportaClick();
+        const QString xls = form->exportPath();
+        QVERIFY(QFileInfo(xls).size() > 0);
+
+        QTemporaryDir work;
+        QProcess convert;
+        convert.setWorkingDirectory(work.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), work.path());
+        convert.setProcessEnvironment(env);
+        convert.start(soffice,
+                      {QStringLiteral("-env:UserInstallation=file://") + work.path() + "/profile",
+                       QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                       QStringLiteral("--infilter=calc_HTML_WebQuery"), QStringLiteral("--convert-to"),
+                       QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), QStringLiteral("--outdir"),
+                       work.path(), xls});
+        QVERIFY(convert.waitForFinished(240000));
+        const QString csvPath = work.path() + "/" + QFileInfo(xls).completeBaseName() + ".csv";
+        QFile csvFile(csvPath);
+        QVERIFY2(csvFile.open(QIODevice::ReadOnly), qPrintable(convert.readAllStandardError()));
+        const QList<QStringList> rows = parseCsv(QString::fromUtf8(csvFile.readAll()));
+
+        QCOMPARE(rows.size(), records + 1);
+        const QList<ExportColumn>& columns = grid->columns();
+        QStringList header;
+        for (const ExportColumn& c : columns)
+            if (c.exportHeader)
+                header << QString::fromUtf8(c.exportHeader);
+        QCOMPARE(rows[0], header);
+        for (int r = 0; r < records; ++r) {
+            QStringList expected;
+            for (int c = 1; c < columns.size(); ++c)
+                expected << Cp1252::decode(grid->cellBytes(r, c)).trimmed();
+            // The spreadsheet keeps trailing empty cells; the CSV has every column.
+            QCOMPARE(rows[r + 1], expected);
+        }
+        QCOMPARE(rows[3][edited - 1], QStringLiteral("modificata <i>&</i> à"));
+    }
+};
+
+QTEST_MAIN(TestExport)
+#include "tst_export.moc"
