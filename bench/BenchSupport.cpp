@@ -1,79 +1,20 @@
 #include "bench/BenchSupport.h"
 
-#include "archive/ArchiveFile.h"
-#include "bench/ArchiveGenerator.h"
+#include "platform/Platform.h"
+#include "platform/RecordFile.h"
+#include "platform/RecordScan.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
-#include <memory>
 #include <sys/resource.h>
-
-namespace BenchSupport {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double seconds(Clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
-
-} // namespace
-
-std::unique_ptr<QApplication> start(int& argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    auto app = std::make_unique<QApplication>(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    return app;
-}
-
-QString root()
-{
-    static std::unique_ptr<QTemporaryDir> temporary;
-    static const QString folder = [] {
-        QString chosen = qEnvironmentVariable("FALDORIA_BENCH_DIR");
-        if (chosen.isEmpty()) {
-            temporary = std::make_unique<QTemporaryDir>();
-            chosen = temporary->path();
-        }
-        return chosen;
-    }();
-    return folder;
-}
-
-QString folderFor(int records)
-{
-    return root() + QStringLiteral("/%1/").arg(records);
-}
-
-void prepareArchives()
-{
-    for (const int records : kSizes) {
-        const QString folder = folderFor(records);
-        QDir().mkpath(folder);
-        const QString path = folder + QStringLiteral("Database.pro");
-        if (QFileInfo(path).size() != qint64(records) * ArchiveFile::recordSize)
-            ArchiveGenerator::write(path, records);
-    }
-}
-
-std::uint64_t rawRead(RecordFile& file, qint32 blockRecords)
-{
-    QByteArray buffer;
-    std::uint64_t sum = 0;
-    for (qint32 index = 0; index < file.count();) {
-        const qint32 got = file.readBlock(index, blockRecords, buffer);
-        for (qint32 i = 0; i < got; ++i)
-            sum += static_cast<unsigned char>(buffer.at(qint64(i) * file.recordSize()));
-        index += got;
-    }
-    return sum;
-}
+QString g_root;
 
 double peakRssMb()
 {
@@ -82,9 +23,66 @@ double peakRssMb()
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-void measure(benchmark::State& state, qint64 fileBytes, const std::function<void()>& baseline,
-             const std::function<void()>& op, const char* baseCounter)
+double seconds(Clock::duration d)
 {
+    return std::chrono::duration<double>(d).count();
+}
+
+} // namespace
+
+BenchSupport::Root::Root()
+{
+    g_root = qEnvironmentVariable("FALDORIA_BENCH_DIR");
+    if (g_root.isEmpty()) {
+        m_temporary = std::make_unique<QTemporaryDir>();
+        g_root = m_temporary->path();
+    }
+}
+
+BenchSupport::Root::~Root() = default;
+
+QString BenchSupport::folderFor(int records)
+{
+    return g_root + QStringLiteral("/%1/").arg(records);
+}
+
+void BenchSupport::prepare(const QString& name, int records, qint64 recordSize, Writer writer)
+{
+    const QString folder = folderFor(records);
+    QDir().mkpath(folder);
+    const QString path = folder + name;
+    if (QFileInfo(path).size() != qint64(records) * recordSize)
+        writer(path, records, 1);
+}
+
+std::uint64_t BenchSupport::rawRead(const QString& path, qint64 recordSize)
+{
+    RecordFile file(path, recordSize);
+    QByteArray buffer;
+    std::uint64_t sum = 0;
+    for (qint32 index = 0; index < file.count();) {
+        const qint32 got = file.readBlock(index, RecordScan::blockRecords, buffer);
+        for (qint32 i = 0; i < got; ++i)
+            sum += static_cast<unsigned char>(buffer.at(qint64(i) * recordSize));
+        index += got;
+    }
+    return sum;
+}
+
+void BenchSupport::measure(benchmark::State& state, int records, const QString& name, qint64 recordSize,
+                           const std::function<void()>& op)
+{
+    const QString path = folderFor(records) + name;
+    measure(
+        state, records, qint64(records) * recordSize,
+        [&] { benchmark::DoNotOptimize(rawRead(path, recordSize)); }, op, "raw_ms");
+}
+
+void BenchSupport::measure(benchmark::State& state, int records, qint64 fileBytes,
+                           const std::function<void()>& baseline, const std::function<void()>& op,
+                           const char* baseCounter)
+{
+    Platform::setProgramFolder(folderFor(records));
     Clock::duration opTime{}, baseTime{};
     for (auto _ : state) {
         state.PauseTiming();
@@ -105,14 +103,3 @@ void measure(benchmark::State& state, qint64 fileBytes, const std::function<void
     state.counters["peak_rss_MB"] = peakRssMb();
     state.counters["rss/file"] = peakRssMb() / fileMb;
 }
-
-void onEverySize(std::initializer_list<benchmark::internal::Benchmark*> benchmarks)
-{
-    for (auto* bench : benchmarks) {
-        for (const int records : kSizes)
-            bench->Arg(records);
-        bench->Unit(benchmark::kMillisecond);
-    }
-}
-
-} // namespace BenchSupport

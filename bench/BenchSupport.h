@@ -1,48 +1,52 @@
 #pragma once
 
-#include "platform/RecordFile.h"
-
-#include <QApplication>
 #include <QString>
 #include <benchmark/benchmark.h>
-#include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 
-// What the archive benchmarks share: the generated archives, the raw sequential read they are
-// measured beside, the process's peak memory and the loop that times both in the same run.
+class QTemporaryDir;
+
+// What every benchmark of a list shares: one folder of generated files per size, and the
+// measurement of an operation beside a raw sequential read of the file it reads.
+//
+// Counters: op_ms and raw_ms (mean per iteration), ratio = op / raw, the file's size and the
+// process's peak resident memory, both in MB, and their ratio.
 namespace BenchSupport {
 
-// Starts Qt (offscreen unless QT_QPA_PLATFORM says otherwise) and Google Benchmark.
-std::unique_ptr<QApplication> start(int& argc, char** argv);
+// The folders live in $FALDORIA_BENCH_DIR when set (and are kept), otherwise in a temporary
+// folder removed with this object.
+class Root
+{
+public:
+    Root();
+    ~Root();
 
-// The archive sizes every benchmark runs on.
-inline constexpr int kSizes[] = {1000, 10000, 100000};
+private:
+    std::unique_ptr<QTemporaryDir> m_temporary;
+};
 
-// The folder the archives are written into: $FALDORIA_BENCH_DIR when set (kept), otherwise a
-// temporary folder removed at exit. Ends with no slash.
-QString root();
-
-// The program folder of the archives of the given size (ends with a slash).
+// The folder of the files of `records` records, with a trailing separator.
 QString folderFor(int records);
 
-// Writes a generated Database.pro of every size, unless one of the right length is there.
-void prepareArchives();
+// Writes <folder of records>/name with writer unless a file of the right size is there.
+using Writer = bool (*)(const QString& path, int count, unsigned seed);
+void prepare(const QString& name, int records, qint64 recordSize, Writer writer);
 
-// The baseline read: the whole file in sequential blocks of blockRecords, nothing decoded.
-std::uint64_t rawRead(RecordFile& file, qint32 blockRecords);
+// The baseline: the whole file in the lists' large sequential blocks, nothing decoded.
+std::uint64_t rawRead(const QString& path, qint64 recordSize);
 
-// The process's peak resident memory in MB.
-double peakRssMb();
+// Points the program folder at the files of `records` records and runs op once per iteration,
+// each time after a raw read of <folder>/name (not timed).
+void measure(benchmark::State& state, int records, const QString& name, qint64 recordSize,
+             const std::function<void()>& op);
 
-// Runs op once per iteration, each time after baseline (not timed by the framework), and sets
-// the counters op_ms and baseCounter (mean per iteration, ms), ratio = op / baseline, file_MB,
-// peak_rss_MB and rss/file.
-void measure(benchmark::State& state, qint64 fileBytes, const std::function<void()>& baseline,
-             const std::function<void()>& op, const char* baseCounter = "base_ms");
+// The same beside a baseline of the caller's (counter baseCounter); fileBytes is the size of the
+// file the operation reads.
+void measure(benchmark::State& state, int records, qint64 fileBytes, const std::function<void()>& baseline,
+             const std::function<void()>& op, const char* baseCounter);
 
-// Runs each benchmark on every archive size, reported in milliseconds.
-void onEverySize(std::initializer_list<benchmark::internal::Benchmark*> benchmarks);
+// The sizes measured.
+inline constexpr int sizes[] = {1000, 10000, 100000};
 
 } // namespace BenchSupport

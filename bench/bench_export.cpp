@@ -4,11 +4,9 @@
 // raw read plus one sequential write of as many bytes as the export file, each in the same run.
 // Counters: op_ms and base_ms (mean per iteration), ratio = op / base, the export file's size,
 // the archive's size and the process's peak resident memory, both in MB, and their ratio.
-//
-// The archives are written into $FALDORIA_BENCH_DIR when set (and kept), otherwise into a
-// temporary folder.
 #include "archive/ArchiveFile.h"
 #include "archive/TfrmExpDatabase.h"
+#include "bench/ArchiveGenerator.h"
 #include "bench/BenchSupport.h"
 #include "platform/Messages.h"
 #include "platform/Platform.h"
@@ -22,13 +20,10 @@
 
 namespace {
 
-using namespace BenchSupport;
-
-// The baseline read: the whole file in large sequential blocks, nothing decoded.
-std::uint64_t rawRead()
+// The baseline read: the whole archive in the lists' large sequential blocks, nothing decoded.
+void rawRead()
 {
-    RecordFile file = subApriDatabase();
-    return BenchSupport::rawRead(file, 1024);
+    benchmark::DoNotOptimize(BenchSupport::rawRead(ArchiveFile::path(), ArchiveFile::recordSize));
 }
 
 // The baseline write: bytes bytes in one sequential write, synced to disk like the export's
@@ -46,24 +41,30 @@ void rawWrite(qint64 bytes)
     file.remove();
 }
 
+qint64 archiveBytes(int records)
+{
+    return qint64(records) * ArchiveFile::recordSize;
+}
+
 void BM_GridFill(benchmark::State& state)
 {
     const int records = int(state.range(0));
-    Platform::setProgramFolder(folderFor(records));
+    Platform::setProgramFolder(BenchSupport::folderFor(records));
     auto form = std::make_unique<TfrmExpDatabase>();
-    measure(
-        state, qint64(records) * ArchiveFile::recordSize, [] { benchmark::DoNotOptimize(rawRead()); },
+    BenchSupport::measure(
+        state, records, archiveBytes(records), rawRead,
         [&] {
             form->show(); // fills the grid
             form->hide();
-        });
+        },
+        "base_ms");
     state.counters["rows"] = form->grid()->rowCount();
 }
 
 void BM_Export(benchmark::State& state)
 {
     const int records = int(state.range(0));
-    Platform::setProgramFolder(folderFor(records));
+    Platform::setProgramFolder(BenchSupport::folderFor(records));
     auto form = std::make_unique<TfrmExpDatabase>();
     form->show();
     Msg::Recorder messages;
@@ -71,16 +72,17 @@ void BM_Export(benchmark::State& state)
     messages.answers = {true, false};
     form->cmdEsportaClick(); // once, for the size of the file
     const qint64 exportBytes = QFileInfo(xls).size();
-    measure(
-        state, qint64(records) * ArchiveFile::recordSize,
+    BenchSupport::measure(
+        state, records, archiveBytes(records),
         [&] {
-            benchmark::DoNotOptimize(rawRead());
+            rawRead();
             rawWrite(exportBytes);
         },
         [&] {
             messages.answers = {true, false};
             form->cmdEsportaClick();
-        });
+        },
+        "base_ms");
     state.counters["xls_MB"] = double(QFileInfo(xls).size()) / (1024.0 * 1024.0);
     if (!messages.messages.isEmpty() && messages.messages.last().kind == Msg::Kind::Plain)
         state.SkipWithError("the export failed");
@@ -90,11 +92,21 @@ void BM_Export(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    const auto app = start(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
 
-    prepareArchives();
-    onEverySize({benchmark::RegisterBenchmark("GridFill", BM_GridFill),
-                 benchmark::RegisterBenchmark("Export", BM_Export)});
+    const BenchSupport::Root root;
+    for (const int records : BenchSupport::sizes)
+        BenchSupport::prepare(QStringLiteral("Database.pro"), records, ArchiveFile::recordSize,
+                              ArchiveGenerator::write);
+    for (auto* bench : {benchmark::RegisterBenchmark("GridFill", BM_GridFill),
+                        benchmark::RegisterBenchmark("Export", BM_Export)}) {
+        for (const int records : BenchSupport::sizes)
+            bench->Arg(records);
+        bench->Unit(benchmark::kMillisecond);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,16 +1,13 @@
 // The record search, the flagged list and the double-click load on generated archives of
 // 1,000, 10,000 and 100,000 cards, each measured beside a raw sequential read of the same file
-// in the same run. Counters: op_ms and raw_ms (mean per iteration), ratio = op / raw, the file's
-// size and the process's peak resident memory, both in MB, and their ratio.
-//
-// The archives are written into $FALDORIA_BENCH_DIR when set (and kept), otherwise into a
-// temporary folder.
+// in the same run (counters: see BenchSupport.h).
 #include "archive/ArchiveFile.h"
 #include "archive/RecordList.h"
 #include "archive/RecordListCard.h"
 #include "archive/TfrmDatabase.h"
 #include "archive/TfrmSegnalati.h"
 #include "archive/TfrmTrovaDatabase.h"
+#include "bench/ArchiveGenerator.h"
 #include "bench/BenchSupport.h"
 #include "platform/Platform.h"
 #include "platform/ResultList.h"
@@ -21,23 +18,12 @@
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
 #include <functional>
-#include <memory>
 
 namespace {
 
-using namespace BenchSupport;
-
-// Runs op once per iteration, each time after a raw read of the same file (not timed).
 void measure(benchmark::State& state, int records, const std::function<void()>& op)
 {
-    Platform::setProgramFolder(folderFor(records));
-    BenchSupport::measure(
-        state, qint64(records) * ArchiveFile::recordSize,
-        [] {
-            RecordFile file = subApriDatabase();
-            benchmark::DoNotOptimize(rawRead(file, RecordList::blockRecords));
-        },
-        op, "raw_ms");
+    BenchSupport::measure(state, records, QStringLiteral("Database.pro"), ArchiveFile::recordSize, op);
 }
 
 void searchWith(benchmark::State& state, const QMap<QString, QString>& criteria)
@@ -89,16 +75,27 @@ void BM_DoubleClickLoad(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    const auto app = start(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
 
-    prepareArchives();
-    Platform::setProgramFolder(folderFor(kSizes[0]));
+    const BenchSupport::Root root;
+    const auto& sizes = BenchSupport::sizes;
+    for (const int records : sizes)
+        BenchSupport::prepare(QStringLiteral("Database.pro"), records, ArchiveFile::recordSize,
+                              ArchiveGenerator::write);
+    Platform::setProgramFolder(BenchSupport::folderFor(sizes[0]));
     frmDatabase = new TfrmDatabase();
 
-    onEverySize({benchmark::RegisterBenchmark("SearchTwoCriteria", BM_SearchTwoCriteria),
-                 benchmark::RegisterBenchmark("SearchNoCriteria", BM_SearchNoCriteria),
-                 benchmark::RegisterBenchmark("FlaggedList", BM_FlaggedList),
-                 benchmark::RegisterBenchmark("DoubleClickLoad", BM_DoubleClickLoad)});
+    for (auto* bench : {benchmark::RegisterBenchmark("SearchTwoCriteria", BM_SearchTwoCriteria),
+                        benchmark::RegisterBenchmark("SearchNoCriteria", BM_SearchNoCriteria),
+                        benchmark::RegisterBenchmark("FlaggedList", BM_FlaggedList),
+                        benchmark::RegisterBenchmark("DoubleClickLoad", BM_DoubleClickLoad)}) {
+        for (const int records : sizes)
+            bench->Arg(records);
+        bench->Unit(benchmark::kMillisecond);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     delete frmDatabase;
