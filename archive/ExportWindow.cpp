@@ -30,9 +30,13 @@ struct WaitCursor
 
 } // namespace
 
-ExportWindow::ExportWindow(QWidget* owner, const ExportTable& table, HelpTexts::Topic help)
+ExportWindow::ExportWindow(QWidget* owner, const ExportTable& table, HelpTexts::Topic help,
+                           const QString& name, const QString& caption)
     : TForm(owner), m_table(table), m_help(std::move(help))
 {
+    setObjectName(name);
+    setWindowTitle(caption);
+    Formats::setItalian(); // the creation handler of both exports
     setFixedDialogBorder(kWindowSize);
     setPlacement(Placement::CentredOnScreen);
     buildWindow();

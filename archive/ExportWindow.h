@@ -11,12 +11,13 @@ class PictureCommand;
 // The spreadsheet export window shared by the record archive and the customer register: a grid
 // of every record of the file, filled when the window is shown, and the command that writes the
 // grid as a worksheet file in the program's folder and offers to open it. Each export is a
-// column table and a help topic.
+// column table, a help topic, the window's name and its caption.
 class ExportWindow : public TForm
 {
     Q_OBJECT
 public:
-    ExportWindow(QWidget* owner, const ExportTable& table, HelpTexts::Topic help);
+    ExportWindow(QWidget* owner, const ExportTable& table, HelpTexts::Topic help, const QString& name,
+                 const QString& caption);
 
     void cmdEsportaClick();
     void cmdGuidaClick();

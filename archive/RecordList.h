@@ -2,9 +2,9 @@
 
 #include "archive/TSchedaDatabase.h"
 #include "platform/RecordFile.h"
+#include "platform/RecordScan.h"
 #include "platform/ResultList.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <array>
@@ -22,33 +22,15 @@ QString line(const TSchedaDatabase& record);
 // The same from the raw bytes of one record.
 QString line(const char* record);
 
-// A field of the record in raw form: the offset of its length byte and its width.
-struct FieldRef
-{
-    int offset;
-    int width;
-};
+using FieldRef = RecordScan::FieldRef;
+using Criterion = RecordScan::Criterion;
 
 // The fields behind the ten search boxes, in the boxes' order: Campo01 to Campo06, Cliente,
 // ComuneRes, CodFisc, PartitaIva.
 extern const std::array<FieldRef, 10> searchFields;
 
-// One criterion in use: the box's text as typed, matched lower-cased (A to Z only) anywhere in
-// the field's trimmed, lower-cased text.
-class Criterion
-{
-public:
-    Criterion(FieldRef field, const QString& typed);
-    bool matches(const char* record) const;
-
-private:
-    FieldRef m_field;
-    QByteArray m_key;       // Windows-1252, lower-cased
-    bool m_possible = true; // false when the text holds a character no field can hold
-};
-
 // The criteria in use among the ten box texts (those not empty after trimming).
-QList<Criterion> criteria(const std::array<QString, 10>& boxes);
+QList<Criterion> criteria(std::span<const QString> boxes);
 
 // True when the flag field, trimmed, is exactly "Sì".
 bool flagged(const char* record);
@@ -61,6 +43,6 @@ ResultLines search(RecordFile& file, const QList<Criterion>& criteria);
 void flaggedLines(RecordFile& file, ResultLines& found);
 
 // Records per sequential read.
-inline constexpr qint32 blockRecords = 1024;
+inline constexpr qint32 blockRecords = RecordScan::blockRecords;
 
 } // namespace RecordList

@@ -9,6 +9,7 @@
 #include "archive/TfrmStampaDatabase.h"
 #include "archive/TfrmTrovaDatabase.h"
 #include "archive/TfrmZoom.h"
+#include "customers/TfrmTrovaClienti.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "platform/Widgets.h"
@@ -85,4 +86,8 @@ void TfrmDatabase::cmdEsportaClick()
 
 // ---- customer import ------------------------------------------------------------------------
 
-void TfrmDatabase::impClienteClick() {}
+void TfrmDatabase::impClienteClick()
+{
+    TForm::showModal<TfrmTrovaClienti>(
+        this, [](TfrmTrovaClienti& form) { form.lblMemory()->setText(QStringLiteral("database")); });
+}

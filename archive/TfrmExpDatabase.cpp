@@ -1,15 +1,8 @@
 #include "archive/TfrmExpDatabase.h"
 
 #include "archive/ArchiveFile.h"
-#include "platform/Platform.h"
 
-#include <cstddef>
-
-#define FIELD(name)                                                                                          \
-    ExportField                                                                                              \
-    {                                                                                                        \
-        int(offsetof(TSchedaDatabase, name)), decltype(TSchedaDatabase::name)::width                         \
-    }
+#define FIELD(name) EXPORT_FIELD(TSchedaDatabase, name)
 
 const ExportTable& TfrmExpDatabase::table()
 {
@@ -61,14 +54,7 @@ const ExportTable& TfrmExpDatabase::table()
 
 #undef FIELD
 
-TfrmExpDatabase::TfrmExpDatabase(QWidget* owner) : ExportWindow(owner, table(), HelpTexts::expDatabase())
-{
-    setObjectName(QStringLiteral("frmExpDatabase"));
-    setWindowTitle(QStringLiteral(" Esporta database in Microsoft Excel"));
-    FormCreate();
-}
-
-void TfrmExpDatabase::FormCreate()
-{
-    Formats::setItalian();
-}
+TfrmExpDatabase::TfrmExpDatabase(QWidget* owner)
+    : ExportWindow(owner, table(), HelpTexts::expDatabase(), QStringLiteral("frmExpDatabase"),
+                   QStringLiteral(" Esporta database in Microsoft Excel"))
+{}

@@ -3,72 +3,27 @@
 #include "archive/ArchiveFile.h"
 #include "archive/RecordList.h"
 #include "archive/RecordListCard.h"
-#include "platform/Guard.h"
-#include "platform/Platform.h"
-#include "platform/ResultListPanel.h"
-#include "platform/Widgets.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-#include <exception>
+namespace {
+// The lower-cased text of the last find, one for every flagged list while the program runs.
+QString s_lastFind;
+} // namespace
 
-QString TfrmSegnalati::s_lastFind;
+TfrmSegnalati::TfrmSegnalati(QWidget* owner)
+    : ListForm(owner, {.objectName = "frmSegnalati",
+                       .caption = " Riepilogo record segnalati",
+                       .printTitle = "Riepilogo record segnalati",
+                       .lastFind = &s_lastFind})
+{}
 
-TfrmSegnalati::TfrmSegnalati(QWidget* owner) : TForm(owner)
+void TfrmSegnalati::fillFromFile(ResultLines& found)
 {
-    setObjectName(QStringLiteral("frmSegnalati"));
-    setWindowTitle(QStringLiteral(" Riepilogo record segnalati"));
-    FormCreate();
+    RecordFile file = subApriDatabase();
+    RecordList::flaggedLines(file, found);
+    file.close();
 }
 
-void TfrmSegnalati::FormCreate()
+void TfrmSegnalati::load(qint32 number)
 {
-    Formats::setItalian();
-    ResultListPanel::frameWindow(this);
-
-    m_panContainer = new ResultListPanel(this, false);
-    m_panContainer->connectTo(this);
-}
-
-void TfrmSegnalati::FormShow()
-{
-    s_lastFind.clear();
-    m_panContainer->txtTrova->clear();
-    ResultLines found;
-    try {
-        RecordFile file = subApriDatabase();
-        m_panContainer->clear();
-        RecordList::flaggedLines(file, found);
-        file.close();
-    } catch (const std::exception&) {
-        // Silent: the list shows the lines found before the failure.
-    }
-    m_panContainer->showLines(std::move(found));
-    m_panContainer->txtTrova->setFocus();
-}
-
-void TfrmSegnalati::FormClose()
-{
-    m_panContainer->clear();
-}
-
-void TfrmSegnalati::btnTrovaClick()
-{
-    m_panContainer->findInList(s_lastFind);
-}
-
-void TfrmSegnalati::lstRecordsDblClick()
-{
-    RecordListCard::load(m_panContainer->selectedRecord());
-    close();
-}
-
-void TfrmSegnalati::btnStampaClick()
-{
-    m_panContainer->printList(QStringLiteral("Riepilogo record segnalati"));
-}
-
-void TfrmSegnalati::btnChiudiClick()
-{
-    close();
+    RecordListCard::load(number);
 }

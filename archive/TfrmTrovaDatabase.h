@@ -1,16 +1,10 @@
 #pragma once
 
-#include "platform/TForm.h"
-
-#include <array>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class ResultListPanel;
+#include "platform/SearchForm.h"
 
 // The record search: criteria in up to ten boxes, then the sorted list of the matching records.
-class TfrmTrovaDatabase : public TForm
+// The caller writes the mode word "database" into lblMemory.
+class TfrmTrovaDatabase : public SearchForm
 {
     Q_OBJECT
 public:
@@ -18,34 +12,8 @@ public:
 
     static constexpr int criteriaCount = 10;
 
-    // The hidden parameter label: the caller writes the mode word "database" into it.
-    QLabel* lblMemory() const { return m_lblMemory; }
-
-    void btnCercaMouseDown();
-    void btnCercaClick();
-    void btnAnnullaClick();
-    void btnChiudiClick();
-    void btnTrovaClick();
-    void lstRecordsDblClick();
-    void btnStampaClick();
-
 protected:
     void FormShow() override;
-    void FormClose() override;
-
-private:
-    void FormCreate();
-    void buildCriteria();
-
-    QWidget* m_panAvvio = nullptr;
-    ResultListPanel* m_panContainer = nullptr;
-    std::array<QLineEdit*, criteriaCount> m_boxes{};
-    std::array<QLabel*, 6> m_titles{};
-    QLabel* m_lblMemory = nullptr;
-    QLabel* m_lblConta = nullptr;
-    QLabel* m_lblAttendere = nullptr;
-    QPushButton* m_btnCerca = nullptr;
-
-    // The lower-cased text of the last find, one for every search window while the program runs.
-    static QString s_lastFind;
+    ResultLines searchFile(const QList<QString>& boxes) override;
+    void load(const QString& mode, qint32 number) override;
 };

@@ -108,31 +108,7 @@ const QStringList kNotes = {"Il cliente chiede di essere richiamato nel pomerigg
                             "Materiale ordinato al fornitore, consegna prevista entro due settimane.",
                             ""};
 
-class Random
-{
-public:
-    explicit Random(unsigned seed) : m_engine(seed) {}
-    int upTo(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_engine); }
-    const QString& pick(const QStringList& list) { return list.at(upTo(int(list.size()))); }
-    bool chance(int percent) { return upTo(100) < percent; }
-    QString digits(int n)
-    {
-        QString s;
-        for (int i = 0; i < n; ++i)
-            s += QChar('0' + upTo(10));
-        return s;
-    }
-    QString letters(int n)
-    {
-        QString s;
-        for (int i = 0; i < n; ++i)
-            s += QChar('A' + upTo(26));
-        return s;
-    }
-
-private:
-    std::mt19937 m_engine;
-};
+using GeneratorWords::Random;
 
 QString asciiLower(QString s)
 {
@@ -198,4 +174,27 @@ bool ArchiveGenerator::write(const QString& path, int count, unsigned seed)
         done += n;
     }
     return file.flush();
+}
+
+// ---- the word lists, shared with the customer generator ------------------------------------
+
+const QStringList& GeneratorWords::surnames()
+{
+    return kSurnames;
+}
+const QStringList& GeneratorWords::names()
+{
+    return kNames;
+}
+const QStringList& GeneratorWords::towns()
+{
+    return kTowns;
+}
+const QStringList& GeneratorWords::streets()
+{
+    return kStreets;
+}
+const QStringList& GeneratorWords::notes()
+{
+    return kNotes;
 }

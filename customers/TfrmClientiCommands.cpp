@@ -4,9 +4,13 @@
 #include "archive/TfrmAllegaCartella.h"
 #include "customers/CustomerReport.h"
 #include "customers/TfrmExpClienti.h"
+#include "customers/TfrmRicontatta.h"
+#include "customers/TfrmTrovaClienti.h"
 #include "platform/Messages.h"
 #include "platform/Platform.h"
 #include "platform/TMisc.h"
+
+#include <QLabel>
 
 // ---- attachments ----------------------------------------------------------------------------
 
@@ -18,9 +22,16 @@ void TfrmClienti::cmdFileClick()
 
 // ---- customer search and recontact list -----------------------------------------------------
 
-void TfrmClienti::cmdTrovaClick() {}
+void TfrmClienti::cmdTrovaClick()
+{
+    TForm::showModal<TfrmTrovaClienti>(
+        this, [](TfrmTrovaClienti& form) { form.lblMemory()->setText(QStringLiteral("clienti")); });
+}
 
-void TfrmClienti::cmdRicontattaClick() {}
+void TfrmClienti::cmdRicontattaClick()
+{
+    TForm::showModal<TfrmRicontatta>(this);
+}
 
 // ---- print, preview, PDF --------------------------------------------------------------------
 

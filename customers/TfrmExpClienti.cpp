@@ -1,15 +1,8 @@
 #include "customers/TfrmExpClienti.h"
 
 #include "customers/CustomerFile.h"
-#include "platform/Platform.h"
 
-#include <cstddef>
-
-#define FIELD(name)                                                                                          \
-    ExportField                                                                                              \
-    {                                                                                                        \
-        int(offsetof(TSchedaCliente, name)), decltype(TSchedaCliente::name)::width                           \
-    }
+#define FIELD(name) EXPORT_FIELD(TSchedaCliente, name)
 
 const ExportTable& TfrmExpClienti::table()
 {
@@ -77,14 +70,7 @@ const ExportTable& TfrmExpClienti::table()
 
 #undef FIELD
 
-TfrmExpClienti::TfrmExpClienti(QWidget* owner) : ExportWindow(owner, table(), HelpTexts::expClienti())
-{
-    setObjectName(QStringLiteral("frmExpClienti"));
-    setWindowTitle(QStringLiteral(" Esporta archivio Clienti in Microsoft Excel"));
-    FormCreate();
-}
-
-void TfrmExpClienti::FormCreate()
-{
-    Formats::setItalian();
-}
+TfrmExpClienti::TfrmExpClienti(QWidget* owner)
+    : ExportWindow(owner, table(), HelpTexts::expClienti(), QStringLiteral("frmExpClienti"),
+                   QStringLiteral(" Esporta archivio Clienti in Microsoft Excel"))
+{}

@@ -12,7 +12,4 @@ public:
 
     // The grid's 26 columns and the file's header row.
     static const ExportTable& table();
-
-private:
-    void FormCreate();
 };

@@ -1,15 +1,29 @@
 #include "customers/TfrmRicontatta.h"
 
-#include "platform/Platform.h"
+#include "customers/CustomerFile.h"
+#include "customers/CustomerList.h"
+#include "customers/CustomerListCard.h"
 
-TfrmRicontatta::TfrmRicontatta(QWidget* owner) : TForm(owner)
+namespace {
+// The lower-cased text of the last find, one for every recontact list while the program runs.
+QString s_lastFind;
+} // namespace
+
+TfrmRicontatta::TfrmRicontatta(QWidget* owner)
+    : ListForm(owner, {.objectName = "frmRicontatta",
+                       .caption = " Riepilogo Clienti da ricontattare",
+                       .printTitle = "Riepilogo Clienti da ricontattare",
+                       .lastFind = &s_lastFind})
+{}
+
+void TfrmRicontatta::fillFromFile(ResultLines& found)
 {
-    setObjectName(QStringLiteral("frmRicontatta"));
-    setWindowTitle(QStringLiteral(" Riepilogo Clienti da ricontattare"));
-    FormCreate();
+    RecordFile file = subApriClienti();
+    CustomerList::recontactLines(file, found);
+    file.close();
 }
 
-void TfrmRicontatta::FormCreate()
+void TfrmRicontatta::load(qint32 number)
 {
-    Formats::setItalian();
+    CustomerListCard::loadIntoCustomerCard(number);
 }

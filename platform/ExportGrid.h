@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QTableView>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,6 +23,12 @@ struct ExportField
     int offset = -1; // -1: no field
     int width = 0;
 };
+// The export field of a record's member: EXPORT_FIELD(TSchedaDatabase, Campo01).
+#define EXPORT_FIELD(Record, member)                                                                         \
+    ExportField                                                                                              \
+    {                                                                                                        \
+        int(offsetof(Record, member)), decltype(Record::member)::width                                       \
+    }
 
 // One column of an export grid. The first column of every table is the record number (a
 // column without a field); the others show a field, or two fields joined by one blank.

@@ -6,8 +6,11 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <numeric>
+#include <sys/mman.h>
 #include <vector>
 
 namespace {
@@ -96,17 +99,43 @@ ResultLines::ResultLines(std::initializer_list<ResultLine> lines)
         append(line.text, line.record);
 }
 
+void ResultLines::TextDeleter::operator()(char* p) const
+{
+    std::free(p);
+}
+
 namespace {
-void grow(std::unique_ptr<char[]>& text, qsizetype size, qsizetype& capacity, qsizetype wanted)
+
+ResultLines::TextBlock allocateText(qsizetype bytes)
+{
+    constexpr std::size_t huge = std::size_t(2) << 20;
+    void* p = nullptr;
+    if (std::size_t(bytes) >= huge) {
+        const std::size_t size = (std::size_t(bytes) + huge - 1) / huge * huge;
+        p = std::aligned_alloc(huge, size);
+#ifdef MADV_HUGEPAGE
+        if (p)
+            madvise(p, size, MADV_HUGEPAGE);
+#endif
+    } else {
+        p = std::malloc(std::size_t(bytes));
+    }
+    if (!p)
+        throw std::bad_alloc();
+    return ResultLines::TextBlock(static_cast<char*>(p));
+}
+
+void grow(ResultLines::TextBlock& text, qsizetype size, qsizetype& capacity, qsizetype wanted)
 {
     if (wanted <= capacity)
         return;
-    auto bigger = std::make_unique_for_overwrite<char[]>(std::size_t(wanted));
+    ResultLines::TextBlock bigger = allocateText(wanted);
     if (size > 0)
         std::memcpy(bigger.get(), text.get(), std::size_t(size));
     text = std::move(bigger);
     capacity = wanted;
 }
+
 } // namespace
 
 void ResultLines::reserve(qsizetype lines, qsizetype bytes)
@@ -234,6 +263,8 @@ private:
                 // The lines lie far apart: ask for them a few lines ahead.
                 constexpr std::size_t ahead = 32;
                 for (std::size_t i = 0; i < n; ++i) {
+                    if (i + 2 * ahead < n)
+                        __builtin_prefetch(m_offsets + order[i + 2 * ahead]);
                     if (i + ahead < n) {
                         const unsigned char* next = line(order[i + ahead]) + g.chunk;
                         __builtin_prefetch(next);

@@ -42,8 +42,16 @@ public:
     // Sorts once in the order of ResultList::compare; equal lines keep the order they came in.
     void sort();
 
+    // The block of line bytes: a large block asks the system for huge pages, so that filling a
+    // list of 100,000 lines takes a few dozen page faults instead of thousands.
+    struct TextDeleter
+    {
+        void operator()(char* p) const;
+    };
+    using TextBlock = std::unique_ptr<char[], TextDeleter>;
+
 private:
-    std::unique_ptr<char[]> m_text;
+    TextBlock m_text;
     qsizetype m_textSize = 0;
     qsizetype m_textCapacity = 0;
     std::vector<qsizetype> m_offsets{0};

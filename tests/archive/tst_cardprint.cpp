@@ -21,41 +21,9 @@
 
 namespace {
 
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        qFatal("%s failed", qPrintable(program));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-QString pdfText(const QString& path)
-{
-    return run("pdftotext", {"-layout", path, "-"});
-}
-// The pictures of a PDF (not counting their transparency masks).
-int pdfImages(const QString& path)
-{
-    int images = 0;
-    for (const QString& line : run("pdfimages", {"-list", path}).split('\n'))
-        if (line.simplified().split(' ').value(2) == QLatin1String("image"))
-            ++images;
-    return images;
-}
-
-template <class T = QWidget> T* child(const QObject* parent, const QString& name)
-{
-    auto* w = parent->findChild<T*>(name);
-    if (!w)
-        qFatal("missing control %s", qPrintable(name));
-    return w;
-}
 void setBox(const QString& name, const QString& text)
 {
-    if (auto* combo = frmDatabase->findChild<QComboBox*>(name))
-        combo->lineEdit()->setText(text);
-    else
-        child<QLineEdit>(frmDatabase, name)->setText(text);
+    editBox(frmDatabase, name)->setText(text);
 }
 
 // The card as the tests fill it: titles and values with blanks around them, a value with square
@@ -115,8 +83,7 @@ class TestCardPrint : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolderFixture> m_folder;
-    std::unique_ptr<Msg::Recorder> m_msg;
+    std::unique_ptr<WindowTestFixture> m_test;
 
     // Runs the card's command; act presses the window's controls. Returns whether the window was
     // closed when act returned.
@@ -139,16 +106,10 @@ private slots:
     void initTestCase() { Program::createWindows(); }
     void init()
     {
-        m_folder = std::make_unique<ProgramFolderFixture>();
-        m_msg = std::make_unique<Msg::Recorder>();
+        m_test = std::make_unique<WindowTestFixture>();
         frmDatabase->show();
     }
-    void cleanup()
-    {
-        frmDatabase->hide();
-        m_msg.reset();
-        m_folder.reset();
-    }
+    void cleanup() { m_test.reset(); }
 
     void twinWindowTexts_data()
     {
@@ -226,7 +187,7 @@ private slots:
         QFETCH(bool, withPhoto);
         const Filled card = fillCard();
         child<PictureBox>(frmDatabase, "imgFoto")->setPicture(redPhoto());
-        const QString pdf = m_folder->path("scheda.pdf");
+        const QString pdf = m_test->folder.path("scheda.pdf");
         ReportDialogs::Recorder dialogs;
         dialogs.pdfPath = pdf;
         const QDate today = QDate::currentDate();
@@ -238,9 +199,9 @@ private slots:
         QVERIFY(closed);
         QCOMPARE(dialogs.prints, preview ? 0 : 1);
         QCOMPARE(dialogs.previews, preview ? 1 : 0);
-        QVERIFY(m_msg->messages.isEmpty());
+        QVERIFY(m_test->messages.messages.isEmpty());
 
-        const QString text = pdfText(pdf);
+        const QString text = pdfLayoutText(pdf);
         QVERIFY(text.contains("SCHEDA INFORMATIVA"));
         for (int i = 0; i < card.titles.size(); ++i) {
             if (!card.titles[i].isEmpty()) {
@@ -262,7 +223,7 @@ private slots:
         QVERIFY(m.captured(1) == today.toString("dd/MM/yyyy") ||
                 m.captured(1) == QDate::currentDate().toString("dd/MM/yyyy"));
 
-        const QString info = run("pdfinfo", {pdf});
+        const QString info = runTool("pdfinfo", {pdf});
         QVERIFY(info.contains(QRegularExpression("Pages:\\s+1\\n")));
         QVERIFY(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12]")));
         QCOMPARE(pdfImages(pdf), withPhoto ? 2 : 1);
@@ -305,11 +266,11 @@ private slots:
             words << QStringLiteral("parola%1").arg(i, 3, 10, QLatin1Char('0'));
         const QString value = words.join(' ').leftJustified(250, 'x');
         setBox("txtCampo07", value);
-        const QString pdf = m_folder->path("lunga.pdf");
+        const QString pdf = m_test->folder.path("lunga.pdf");
         ReportDialogs::Recorder dialogs;
         dialogs.pdfPath = pdf;
         runCommand(false, [&](QDialog& form) { child<QPushButton>(&form, "btnStampa")->click(); });
-        const QString boxes = run("pdftotext", {"-bbox", pdf, "-"});
+        const QString boxes = runTool("pdftotext", {"-bbox", pdf, "-"});
         const QRegularExpression word("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\"[^>]*>(parola\\d+)</word>");
         QSet<QString> tops;
         int seen = 0;
@@ -342,10 +303,10 @@ private slots:
         fillCard();
         ReportDialogs::Recorder dialogs;
         dialogs.accept = false;
-        dialogs.pdfPath = m_folder->path("annullata.pdf");
+        dialogs.pdfPath = m_test->folder.path("annullata.pdf");
         QVERIFY(runCommand(false, [&](QDialog& form) { child<QPushButton>(&form, "btnStampa")->click(); }));
         QCOMPARE(dialogs.prints, 1);
-        QVERIFY(!QFile::exists(m_folder->path("annullata.pdf")));
+        QVERIFY(!QFile::exists(m_test->folder.path("annullata.pdf")));
 
         dialogs.accept = true;
         const QDateTime when(QDate(2026, 3, 5), QTime(9, 8, 7));
@@ -358,9 +319,9 @@ private slots:
                 form = std::make_unique<TfrmStampaDatabase>(frmDatabase);
             form->show();
             const Report::Template& report = form->document("senza", when);
-            dialogs.pdfPath = m_folder->path(preview ? "p.pdf" : "s.pdf");
+            dialogs.pdfPath = m_test->folder.path(preview ? "p.pdf" : "s.pdf");
             preview ? report.showPreview() : report.print();
-            texts << pdfText(dialogs.pdfPath);
+            texts << pdfLayoutText(dialogs.pdfPath);
         }
         QCOMPARE(texts[0], texts[1]);
         QVERIFY(texts[0].contains("Stampa eseguita in data 05/03/2026 alle ore 09:08:07"));

@@ -24,13 +24,6 @@ namespace {
 const QStringList kHidden = {"lblFile01", "lblDesc01", "lblFile02", "lblDesc02", "lblFile03", "lblDesc03"};
 const QStringList kBoxes = {"txtFile01", "txtDesc01", "txtFile02", "txtDesc02", "txtFile03", "txtDesc03"};
 
-template <class T = QWidget> T* child(const QObject* parent, const QString& name)
-{
-    auto* w = parent->findChild<T*>(name);
-    if (!w)
-        qFatal("missing control %s", qPrintable(name));
-    return w;
-}
 QStringList hiddenLabels(const QWidget* card)
 {
     QStringList texts;
@@ -57,14 +50,6 @@ QList<bool> openButtons(const QDialog& form)
         enabled << child<QPushButton>(&form, QStringLiteral("btnApri0%1").arg(n))->isEnabled();
     return enabled;
 }
-void press(const QDialog& form, const QString& name)
-{
-    QWidget* w = child(&form, name);
-    if (auto* b = qobject_cast<QAbstractButton*>(w))
-        b->click();
-    else
-        emit qobject_cast<PictureCommand*>(w)->clicked();
-}
 // Every entry under a folder, recursively, with its size.
 QStringList tree(const QString& folder)
 {
@@ -85,9 +70,8 @@ class TestCardWindows : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolderFixture> m_folder;
-    std::unique_ptr<Msg::Recorder> m_msg;
-    QList<QUrl> m_opened;
+    std::unique_ptr<WindowTestFixture> m_test;
+    std::unique_ptr<OpenedUrls> m_opened;
     int m_windows = 0;
 
     // Runs the card's command with drive acting on the window it opens (shown, not modal).
@@ -103,23 +87,17 @@ class TestCardWindows : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        Program::createWindows();
-        TMisc::setOpener([this](const QUrl& url) { m_opened << url; });
-    }
+    void initTestCase() { Program::createWindows(); }
     void init()
     {
-        m_folder = std::make_unique<ProgramFolderFixture>();
-        m_msg = std::make_unique<Msg::Recorder>();
-        m_opened.clear();
+        m_test = std::make_unique<WindowTestFixture>();
+        m_opened = std::make_unique<OpenedUrls>();
         frmDatabase->show();
     }
     void cleanup()
     {
-        frmDatabase->hide();
-        m_msg.reset();
-        m_folder.reset();
+        m_opened.reset();
+        m_test.reset();
     }
 
     // ---- attachments ----------------------------------------------------------------------
@@ -155,7 +133,7 @@ private slots:
             seen = boxes(form);
             enabled = openButtons(form);
             QCOMPARE(form.windowTitle(), QStringLiteral(" Allega file"));
-            press(form, "btnApplica");
+            press(&form, "btnApplica");
             QVERIFY(!form.isVisible());
         });
         QCOMPARE(m_windows, 1);
@@ -173,23 +151,23 @@ private slots:
         const QString longPath = QStringLiteral("/p/") + QString(300, QLatin1Char('f'));
         run(&TfrmDatabase::cmdFileClick, [&](QDialog& form) {
             FileDialog::setNextFileName(longPath);
-            press(form, "btnSfoglia03");
+            press(&form, "btnSfoglia03");
             QCOMPARE(FileDialog::lastTitle(), QStringLiteral("Selezionare il file da allegare:"));
             FileDialog::setNextFileName(QString()); // cancelled
-            press(form, "btnSfoglia01");
-            press(form, "imgCancella02");
+            press(&form, "btnSfoglia01");
+            press(&form, "imgCancella02");
             QCOMPARE(boxes(form), (QStringList{"/old/1.txt", "uno", "", "due", longPath, "tre"}));
             QCOMPARE(openButtons(form), (QList<bool>{true, false, true}));
             QVERIFY(child<QLineEdit>(&form, "txtFile01")->isReadOnly());
             child<QLineEdit>(&form, "txtFile02")->setText(" \t ");
             QVERIFY(!child<QPushButton>(&form, "btnApri02")->isEnabled()); // blanks only
             child<QLineEdit>(&form, "txtFile02")->clear();
-            press(form, "btnApri01");
-            QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile("/old/1.txt")});
-            press(form, "btnApplica");
+            press(&form, "btnApri01");
+            QCOMPARE(m_opened->urls, QList<QUrl>{QUrl::fromLocalFile("/old/1.txt")});
+            press(&form, "btnApplica");
         });
         QCOMPARE(hiddenLabels(frmDatabase), (QStringList{"/old/1.txt", "uno", "", "due", longPath, "tre"}));
-        QVERIFY(m_msg->messages.isEmpty());
+        QVERIFY(m_test->messages.messages.isEmpty());
     }
 
     void attachmentsCancelLeavesTheCard()
@@ -197,11 +175,11 @@ private slots:
         const QStringList before{"/a", "A", "/b", "B", "/c", "C"};
         setHiddenLabels(frmDatabase, before);
         run(&TfrmDatabase::cmdFileClick, [&](QDialog& form) {
-            press(form, "imgCancella01");
+            press(&form, "imgCancella01");
             FileDialog::setNextFileName("/nuovo");
-            press(form, "btnSfoglia02");
+            press(&form, "btnSfoglia02");
             child<QLineEdit>(&form, "txtDesc03")->setText("cambiata");
-            press(form, "btnAnnulla");
+            press(&form, "btnAnnulla");
             QVERIFY(!form.isVisible());
         });
         QCOMPARE(hiddenLabels(frmDatabase), before);
@@ -259,13 +237,13 @@ private slots:
         const QStringList typed{" /x ", " X ", "", "  ", "/z", "Z"};
         for (int i = 0; i < kBoxes.size(); ++i)
             child<QLineEdit>(&form, kBoxes[i])->setText(typed[i]);
-        press(form, "btnApplica");
+        press(&form, "btnApplica");
 
         const QStringList written{"/x", "X", "", "", "/z", "Z"};
         QCOMPARE(hiddenLabels(frmDatabase), card == "database" ? written : old);
         QCOMPARE(hiddenLabels(frmClienti), card == "clienti" ? written : old);
         QCOMPARE(form.isVisible(), card.isEmpty());
-        QVERIFY(m_msg->messages.isEmpty());
+        QVERIFY(m_test->messages.messages.isEmpty());
     }
 
     void attachmentsFromTheCustomerCard()
@@ -276,8 +254,8 @@ private slots:
         ModalDriver driver([&](QDialog& form) {
             mode = child<QLabel>(&form, "lblMemory")->text();
             QCOMPARE(boxes(form), (QStringList{"/c1", "d1", "", "", "", ""}));
-            press(form, "imgCancella01");
-            press(form, "btnApplica");
+            press(&form, "imgCancella01");
+            press(&form, "btnApplica");
         });
         frmClienti->cmdFileClick();
         QCOMPARE(mode, QStringLiteral("clienti"));
@@ -292,10 +270,10 @@ private slots:
         child<QLabel>(frmDatabase, "lblPosizione")->setText("  ");
         run(&TfrmDatabase::cmdCartellaClick, [](QDialog&) {});
         QCOMPARE(m_windows, 0);
-        QCOMPARE(m_msg->messages.size(), 1);
-        QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Warning);
+        QCOMPARE(m_test->messages.messages.size(), 1);
+        QCOMPARE(m_test->messages.messages.first().kind, Msg::Kind::Warning);
         QCOMPARE(
-            m_msg->lastText(),
+            m_test->messages.lastText(),
             QStringLiteral("Attenzione: l'abbinamento di una cartella ad un record può avvenire soltanto "
                            "dopo che la scheda è stata inserita in archivio."));
     }
@@ -304,22 +282,22 @@ private slots:
     void folderCreatedOnceAndReopened()
     {
         child<QLabel>(frmDatabase, "lblPosizione")->setText(" 12 ");
-        const QString folder = m_folder->path("Scheda_12");
+        const QString folder = m_test->folder.path("Scheda_12");
         for (int time = 0; time < 2; ++time) {
             QString number;
             run(&TfrmDatabase::cmdCartellaClick, [&](QDialog& form) {
                 number = child<QLabel>(&form, "lblMemory")->text();
-                press(form, "btnApriCartella");
+                press(&form, "btnApriCartella");
                 QVERIFY(!form.isVisible());
             });
             QCOMPARE(number, QStringLiteral("12"));
             QVERIFY(QFileInfo(folder).isDir());
             if (time == 0)
-                m_folder->write("Scheda_12/nota.txt", "tenuta");
+                m_test->folder.write("Scheda_12/nota.txt", "tenuta");
         }
-        QCOMPARE(m_folder->read("Scheda_12/nota.txt"), QByteArray("tenuta"));
-        QCOMPARE(m_opened, (QList<QUrl>{QUrl::fromLocalFile(folder), QUrl::fromLocalFile(folder)}));
-        QVERIFY(m_msg->messages.isEmpty());
+        QCOMPARE(m_test->folder.read("Scheda_12/nota.txt"), QByteArray("tenuta"));
+        QCOMPARE(m_opened->urls, (QList<QUrl>{QUrl::fromLocalFile(folder), QUrl::fromLocalFile(folder)}));
+        QVERIFY(m_test->messages.messages.isEmpty());
     }
 
     // Only a plain record number names a folder: anything else creates and opens nothing, here
@@ -338,14 +316,14 @@ private slots:
     void folderOnlyForAPlainNumber()
     {
         QFETCH(QString, memory);
-        const QString above = QFileInfo(m_folder->path()).absolutePath();
+        const QString above = QFileInfo(m_test->folder.path()).absolutePath();
         const QStringList before = tree(above);
         TfrmCartella form;
         form.show();
         form.lblMemory()->setText(memory);
-        press(form, "btnApriCartella");
+        press(&form, "btnApriCartella");
         QCOMPARE(tree(above), before);
-        QVERIFY(m_opened.isEmpty());
+        QVERIFY(m_opened->urls.isEmpty());
         QVERIFY(!form.isVisible());
     }
 
@@ -360,17 +338,18 @@ private slots:
     {
         QFETCH(bool, missingProgramFolder);
         if (missingProgramFolder)
-            m_folder->makeMissing();
+            m_test->folder.makeMissing();
         else
-            m_folder->write("Scheda_7", "un file");
+            m_test->folder.write("Scheda_7", "un file");
         child<QLabel>(frmDatabase, "lblPosizione")->setText("7");
-        run(&TfrmDatabase::cmdCartellaClick, [&](QDialog& form) { press(form, "btnApriCartella"); });
-        QVERIFY(m_msg->messages.isEmpty());
-        QCOMPARE(m_opened.size(), 1);
+        run(&TfrmDatabase::cmdCartellaClick, [&](QDialog& form) { press(&form, "btnApriCartella"); });
+        QVERIFY(m_test->messages.messages.isEmpty());
+        QCOMPARE(m_opened->urls.size(), 1);
         if (!missingProgramFolder)
-            QCOMPARE(m_folder->read("Scheda_7"), QByteArray("un file"));
+            QCOMPARE(m_test->folder.read("Scheda_7"), QByteArray("un file"));
         else
-            QVERIFY(!QFileInfo::exists(m_folder->path())); // the missing program folder is not made either
+            QVERIFY(
+                !QFileInfo::exists(m_test->folder.path())); // the missing program folder is not made either
     }
 
     // ---- full-size photo ------------------------------------------------------------------

@@ -23,9 +23,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
+#include <optional>
 
 namespace {
 
@@ -94,20 +93,28 @@ QByteArray twoCustomers()
     return bytes(a) + bytes(b);
 }
 
-template <class T = QWidget> T* control(QWidget* window, const QString& name)
-{
-    auto* w = window->findChild<T*>(name);
-    if (!w)
-        qFatal("missing control %s", qPrintable(name));
-    return w;
-}
-
 // Shows the window (which fills the grid) and leaves it open.
 template <class Form> std::unique_ptr<Form> shown()
 {
     auto form = std::make_unique<Form>();
     form->show();
     return form;
+}
+
+// The record archive's export or the customer register's, shown.
+std::unique_ptr<ExportWindow> shownExport(bool customers)
+{
+    if (customers)
+        return shown<TfrmExpClienti>();
+    return shown<TfrmExpDatabase>();
+}
+
+// A data column "customers" with a row for each export.
+void bothExports()
+{
+    QTest::addColumn<bool>("customers");
+    QTest::newRow("Database.xls") << false;
+    QTest::newRow("Clienti.xls") << true;
 }
 
 QModelIndex cell(ExportWindow& form, int row, int column)
@@ -119,16 +126,6 @@ QString text(ExportWindow& form, int row, int column)
 {
     return form.grid()->data(cell(form, row, column)).toString();
 }
-
-struct OpenedUrls
-{
-    OpenedUrls()
-    {
-        TMisc::setOpener([this](const QUrl& url) { urls << url; });
-    }
-    ~OpenedUrls() { TMisc::setOpener({}); }
-    QList<QUrl> urls;
-};
 
 // The cells of a header-less CSV line set (LibreOffice's: comma, double quotes around texts).
 QList<QStringList> parseCsv(const QString& csv)
@@ -207,7 +204,7 @@ private slots:
         QCOMPARE(text(*form, 1, 2), QStringLiteral("A&B <i>"));
         QCOMPARE(text(*form, 1, 22), QStringLiteral("01234567890"));
         QCOMPARE(grid->headerData(18, Qt::Horizontal).toString(), QStringLiteral("Prov."));
-        QVERIFY(control<QTableView>(form.get(), "grdRecords")->alternatingRowColors());
+        QVERIFY(child<QTableView>(form.get(), "grdRecords")->alternatingRowColors());
     }
 
     void readOnlyColumnsRefuseEditing_data()
@@ -224,11 +221,7 @@ private slots:
         QFETCH(bool, customers);
         QFETCH(QList<int>, readOnly);
         ProgramFolderFixture folder;
-        std::unique_ptr<ExportWindow> form;
-        if (customers)
-            form = shown<TfrmExpClienti>();
-        else
-            form = shown<TfrmExpDatabase>();
+        std::unique_ptr<ExportWindow> form = shownExport(customers);
         ExportGridModel* grid = form->grid();
         for (int column = 0; column < grid->columnCount(); ++column) {
             const bool editable = !readOnly.contains(column);
@@ -250,12 +243,7 @@ private slots:
 
     // ---- the file's bytes --------------------------------------------------------------------
 
-    void twoRecordFileIsByteExact_data()
-    {
-        QTest::addColumn<bool>("customers");
-        QTest::newRow("Database.xls") << false;
-        QTest::newRow("Clienti.xls") << true;
-    }
+    void twoRecordFileIsByteExact_data() { bothExports(); }
 
     void twoRecordFileIsByteExact()
     {
@@ -304,11 +292,7 @@ private slots:
         ProgramFolderFixture folder;
         Msg::Recorder messages;
         messages.answers = {true, false};
-        std::unique_ptr<ExportWindow> form;
-        if (customers)
-            form = shown<TfrmExpClienti>();
-        else
-            form = shown<TfrmExpDatabase>();
+        std::unique_ptr<ExportWindow> form = shownExport(customers);
         // A cell typed into an empty row is exported like any other.
         const int column = customers ? 6 : 1;
         QVERIFY(form->grid()->setData(form->grid()->index(9, column), QStringLiteral(" nuova ")));
@@ -333,7 +317,7 @@ private slots:
         messages.answers = {true, false};
         auto form = shown<TfrmExpDatabase>();
         // Typed into the grid's editor, as the user does: trimmed in the file, markup escaped.
-        auto* view = control<ExportGridView>(form.get(), "grdRecords");
+        auto* view = child<ExportGridView>(form.get(), "grdRecords");
         view->setCurrentIndex(cell(*form, 1, 4));
         view->edit(cell(*form, 1, 4));
         auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell(*form, 1, 4)));
@@ -397,14 +381,10 @@ private slots:
         OpenedUrls urls;
         auto form = shown<TfrmExpDatabase>();
         QCOMPARE(form->grid()->rowCount(), 2);
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
+        std::optional<FileSizeLimit> limit;
         if (fault == "limit") {
             // Writes stop at 1,000 bytes, well inside the new file: the disk is full for it.
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit small = saved;
-            small.rlim_cur = 1000;
-            setrlimit(RLIMIT_FSIZE, &small);
+            limit.emplace(1000);
         } else if (fault == "folder") {
             QFile::remove(folder.path("Database.xls"));
             QDir().mkpath(folder.path("Database.xls"));
@@ -412,7 +392,7 @@ private slots:
             folder.makeMissing();
         }
         form->cmdEsportaClick();
-        setrlimit(RLIMIT_FSIZE, &saved);
+        limit.reset();
         QCOMPARE(messages.texts(), (QStringList{kAskExport, kFailure}));
         QCOMPARE(messages.messages.last().kind, Msg::Kind::Plain);
         QVERIFY(urls.urls.isEmpty());
@@ -438,15 +418,15 @@ private slots:
         ProgramFolderFixture folder;
         auto form = shown<TfrmExpClienti>();
         QCOMPARE(form->windowTitle(), QStringLiteral(" Esporta archivio Clienti in Microsoft Excel"));
-        auto* info = control<QLabel>(form.get(), "panInfo");
+        auto* info = child<QLabel>(form.get(), "panInfo");
         QCOMPARE(info->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
-        QCoreApplication::sendEvent(control(form.get(), "cmdEsporta"), &move);
+        QCoreApplication::sendEvent(child(form.get(), "cmdEsporta"), &move);
         QCOMPARE(info->text(), QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
         QMouseEvent over(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
-        QCoreApplication::sendEvent(control<QTableView>(form.get(), "grdRecords")->viewport(), &over);
+        QCoreApplication::sendEvent(child<QTableView>(form.get(), "grdRecords")->viewport(), &over);
         QCOMPARE(info->text(), QString());
         const auto flags = form->windowFlags();
         QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
@@ -463,7 +443,7 @@ private slots:
         ModalDriver driver([&](QDialog& d) {
             opened << d.metaObject()->className();
             d.show();
-            rows = control<QTableView>(&d, "grdRecords")->model()->rowCount();
+            rows = child<QTableView>(&d, "grdRecords")->model()->rowCount();
         });
         frmDatabase->cmdEsportaClick();
         QCOMPARE(rows, 2);
@@ -474,12 +454,7 @@ private slots:
 
     // ---- a spreadsheet program reads the file ------------------------------------------------
 
-    void spreadsheetProgramReadsEveryCell_data()
-    {
-        QTest::addColumn<bool>("customers");
-        QTest::newRow("Database.xls") << false;
-        QTest::newRow("Clienti.xls") << true;
-    }
+    void spreadsheetProgramReadsEveryCell_data() { bothExports(); }
 
     void spreadsheetProgramReadsEveryCell()
     {
@@ -519,11 +494,7 @@ private slots:
         folder.write(customers ? "Clienti.pro" : "Database.pro", archive);
         Msg::Recorder messages;
         messages.answers = {true, false};
-        std::unique_ptr<ExportWindow> form;
-        if (customers)
-            form = shown<TfrmExpClienti>();
-        else
-            form = shown<TfrmExpDatabase>();
+        std::unique_ptr<ExportWindow> form = shownExport(customers);
         ExportGridModel* grid = form->grid();
         const int edited = customers ? 25 : 2;
         QVERIFY(grid->setData(grid->index(2, edited), QStringLiteral("modificata <i>&</i> à")));

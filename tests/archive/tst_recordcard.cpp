@@ -37,16 +37,11 @@ constexpr int kSize = 3310;
 
 template <class T = QWidget> T* control(const QString& name)
 {
-    auto* w = frmDatabase->findChild<T*>(name);
-    if (!w)
-        qFatal("missing control %s", qPrintable(name));
-    return w;
+    return child<T>(frmDatabase, name);
 }
 QLineEdit* edit(const QString& name)
 {
-    if (auto* combo = frmDatabase->findChild<QComboBox*>(name))
-        return combo->lineEdit();
-    return control<QLineEdit>(name);
+    return editBox(frmDatabase, name);
 }
 QLabel* label(const QString& name)
 {
@@ -71,11 +66,7 @@ bool showsDefaultPicture()
 
 void click(const char* name)
 {
-    QWidget* w = control(QString::fromLatin1(name));
-    if (auto* b = qobject_cast<QAbstractButton*>(w))
-        b->click();
-    else
-        emit qobject_cast<PictureCommand*>(w)->clicked();
+    press(frmDatabase, QString::fromLatin1(name));
 }
 
 // A record whose first field is `first` and whose person is `person`.
@@ -104,54 +95,25 @@ void makeArchive(const ProgramFolderFixture& f, int n)
     f.write("Database.pro", all);
 }
 
-QString makePicture(const ProgramFolderFixture& f, const QString& name, const QSize& size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(200, 30, 30));
-    image.save(f.path(name));
-    return f.path(name);
-}
-
-// A mouse move delivered to w and, while nobody takes it, to the widgets behind it.
-void mouseMove(QWidget* w)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
-}
-
 } // namespace
 
 class TestRecordCard : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolderFixture> m_folder;
-    std::unique_ptr<Msg::Recorder> m_msg;
+    std::unique_ptr<WindowTestFixture> m_test;
 
-    ProgramFolderFixture& folder() { return *m_folder; }
-    void showCard()
-    {
-        frmDatabase->show();
-        QApplication::setActiveWindow(frmDatabase);
-        QVERIFY(QTest::qWaitForWindowActive(frmDatabase));
-    }
+    ProgramFolderFixture& folder() { return m_test->folder; }
 
 private slots:
     void initTestCase() { Program::createWindows(); }
 
     void init()
     {
-        m_folder = std::make_unique<ProgramFolderFixture>();
-        m_msg = std::make_unique<Msg::Recorder>();
-        showCard();
+        m_test = std::make_unique<WindowTestFixture>();
+        showActive(frmDatabase);
     }
-    void cleanup()
-    {
-        frmDatabase->hide();
-        m_msg.reset();
-        m_folder.reset();
-    }
+    void cleanup() { m_test.reset(); }
 
     void showingStartsANewCardWithTitlesFromTheSettings()
     {
@@ -162,9 +124,9 @@ private slots:
         label("lblPosizione")->setText("5");
         label("lblFile02")->setText("/tmp/x");
         flag()->setChecked(true);
-        control<PictureBox>("imgFoto")->setPicture(QPixmap(makePicture(folder(), "p.bmp", {10, 10})));
+        control<PictureBox>("imgFoto")->setPicture(QPixmap(folder().writePicture("p.bmp", {10, 10})));
         frmDatabase->hide();
-        showCard();
+        showActive(frmDatabase);
 
         QCOMPARE(label("titNomeArchivio")->text(), QStringLiteral("Biblioteca"));
         QCOMPARE(label("titCampo01")->text(), QStringLiteral("Titolo"));
@@ -189,97 +151,11 @@ private slots:
         label("lblPosizione")->setText("5");
         edit("txtCampo01")->setText("kept");
         frmDatabase->hide();
-        showCard();
-        QCOMPARE(m_msg->messages.size(), 1);
-        QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Plain);
+        showActive(frmDatabase);
+        QCOMPARE(m_test->messages.messages.size(), 1);
+        QCOMPARE(m_test->messages.messages.first().kind, Msg::Kind::Plain);
         QCOMPARE(position(), QStringLiteral("5"));
         QCOMPARE(edit("txtCampo01")->text(), QStringLiteral("kept"));
-    }
-
-    void navigation_data()
-    {
-        QTest::addColumn<int>("records"); // -1: no Database.pro
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<QString>("message");
-
-        for (const char* cmd : {"cmdPrimo", "cmdUltimo", "cmdAvanti", "cmdIndietro"})
-            QTest::addRow("missing file, %s", cmd) << -1 << "" << cmd << "" << kNoCards;
-        QTest::newRow("missing file, previous from 1 says nothing") << -1 << "1"
-                                                                    << "cmdIndietro"
-                                                                    << "1"
-                                                                    << "";
-        QTest::newRow("empty file, next empties the position") << 0 << "3"
-                                                               << "cmdAvanti"
-                                                               << "" << kNoCards;
-        QTest::newRow("empty file, previous keeps the position") << 0 << "3"
-                                                                 << "cmdIndietro"
-                                                                 << "3" << kNoCards;
-        QTest::newRow("one record, next from a new card") << 1 << ""
-                                                          << "cmdAvanti"
-                                                          << "1"
-                                                          << "";
-        QTest::newRow("one record, previous from a new card") << 1 << ""
-                                                              << "cmdIndietro"
-                                                              << "1"
-                                                              << "";
-        QTest::newRow("one record, next on the last") << 1 << "1"
-                                                      << "cmdAvanti"
-                                                      << "1"
-                                                      << "";
-        QTest::newRow("several, previous from a new card shows the first") << 3 << ""
-                                                                           << "cmdIndietro"
-                                                                           << "1"
-                                                                           << "";
-        QTest::newRow("several, first") << 3 << "2"
-                                        << "cmdPrimo"
-                                        << "1"
-                                        << "";
-        QTest::newRow("several, last") << 3 << ""
-                                       << "cmdUltimo"
-                                       << "3"
-                                       << "";
-        QTest::newRow("several, next") << 3 << "2"
-                                       << "cmdAvanti"
-                                       << "3"
-                                       << "";
-        QTest::newRow("several, next on the last") << 3 << "3"
-                                                   << "cmdAvanti"
-                                                   << "3"
-                                                   << "";
-        QTest::newRow("several, previous") << 3 << "3"
-                                           << "cmdIndietro"
-                                           << "2"
-                                           << "";
-        QTest::newRow("several, previous on the first") << 3 << "1"
-                                                        << "cmdIndietro"
-                                                        << "1"
-                                                        << "";
-    }
-    void navigation()
-    {
-        QFETCH(int, records);
-        QFETCH(QString, from);
-        QFETCH(QString, command);
-        QFETCH(QString, to);
-        QFETCH(QString, message);
-        makeArchive(folder(), records);
-        label("lblPosizione")->setText(from);
-        edit("txtCampo01")->setText("typed");
-
-        click(command.toLatin1().constData());
-
-        QCOMPARE(position(), to);
-        QCOMPARE(m_msg->texts(), message.isEmpty() ? QStringList() : QStringList{message});
-        if (!message.isEmpty())
-            QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Information);
-        QVERIFY(QFileInfo::exists(folder().path("Database.pro"))); // created when missing
-        const bool moved = to != from && !to.isEmpty();
-        QCOMPARE(edit("txtCampo01")->text(),
-                 moved ? QStringLiteral("scheda ") + to : QStringLiteral("typed"));
-        if (moved)
-            QCOMPARE(edit("txtCliente")->text(), QStringLiteral("Cliente di scheda ") + to);
     }
 
     void loadingShowsEveryFieldAndTheFlag_data()
@@ -334,7 +210,7 @@ private slots:
         flag()->setChecked(true);
         click("cmdSalva");
 
-        QCOMPARE(m_msg->texts(), QStringList{kInserted});
+        QCOMPARE(m_test->messages.texts(), QStringList{kInserted});
         QCOMPARE(position(), QStringLiteral("3"));
         QByteArray file = folder().read("Database.pro");
         QCOMPARE(file.size(), 3 * kSize);
@@ -355,11 +231,11 @@ private slots:
         QCOMPARE(rec.at(1565), '\0'); // empty box: length 0
         QCOMPARE(QImage(folder().path("3.jpg")).size(), QSize(230, 307));
 
-        m_msg->clear();
+        m_test->messages.clear();
         flag()->setChecked(false);
         edit("txtCampo02")->setText("due");
         click("cmdSalva");
-        QCOMPARE(m_msg->texts(), QStringList{kSaved});
+        QCOMPARE(m_test->messages.texts(), QStringList{kSaved});
         QCOMPARE(position(), QStringLiteral("3"));
         file = folder().read("Database.pro");
         QCOMPARE(file.size(), 3 * kSize);
@@ -404,7 +280,7 @@ private slots:
         flag()->setChecked(true);
         values.insert("chkSegnala", "S\xEC");
         click("cmdSalva");
-        QCOMPARE(m_msg->texts(), QStringList{kInserted});
+        QCOMPARE(m_test->messages.texts(), QStringList{kInserted});
         const QByteArray r = folder().read("Database.pro");
         QCOMPARE(r.size(), kSize);
         QSet<QByteArray> distinct;
@@ -461,8 +337,8 @@ private slots:
         edit("txtCliente")->setText(person);
         control("txtCodFisc")->setFocus();
         click("cmdSalva");
-        QCOMPARE(m_msg->texts(), QStringList{message});
-        QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Warning);
+        QCOMPARE(m_test->messages.texts(), QStringList{message});
+        QCOMPARE(m_test->messages.messages.first().kind, Msg::Kind::Warning);
         QCOMPARE(QApplication::focusWidget(), control(focus));
         QVERIFY(!QFileInfo::exists(folder().path("Database.pro"))); // the file is not even opened
         QCOMPARE(position(), QString());
@@ -471,7 +347,7 @@ private slots:
     void duplicate()
     {
         click("cmdDuplica"); // on a new card: warning, nothing else
-        QCOMPARE(m_msg->texts(),
+        QCOMPARE(m_test->messages.texts(),
                  QStringList{QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire "
                                             "soltanto dopo che questa è stata inserita in archivio.")});
         QVERIFY(!QFileInfo::exists(folder().path("Database.pro")));
@@ -479,12 +355,12 @@ private slots:
         TSchedaDatabase r = record("originale", QString::fromUtf8("Sì"));
         r.File01.set("/a/b.txt");
         folder().write("Database.pro", bytes(r));
-        makePicture(folder(), "1.jpg", {50, 60});
+        folder().writePicture("1.jpg", {50, 60});
         click("cmdPrimo");
         QCOMPARE(picture().size(), QSize(50, 60));
-        m_msg->clear();
+        m_test->messages.clear();
         click("cmdDuplica");
-        QCOMPARE(m_msg->texts(), QStringList{kDuplicated});
+        QCOMPARE(m_test->messages.texts(), QStringList{kDuplicated});
         QCOMPARE(edit("txtCampo01")->text(), QStringLiteral("originale"));
         QVERIFY(flag()->isChecked());
         QCOMPARE(label("lblFile01")->text(), QString());
@@ -497,47 +373,6 @@ private slots:
         const QByteArray file = folder().read("Database.pro");
         QCOMPARE(file.left(kSize), bytes(r)); // the original is untouched
         QCOMPARE(file.mid(kSize + 1804, 1), QByteArray("\x00", 1));
-    }
-
-    // Database.pro cannot be used: the access-failure error and the card as it was.
-    void accessFailure_data()
-    {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<bool>("missingFolder");
-        QTest::addColumn<QString>("positionAfter");
-        for (const char* cmd : {"cmdPrimo", "cmdUltimo", "cmdAvanti", "cmdIndietro", "cmdSalva"}) {
-            QTest::addRow("%s, folder in place of the file", cmd) << cmd << false << "2";
-            QTest::addRow("%s, missing program folder", cmd) << cmd << true << "2";
-        }
-        // Duplicate has already made the card new when it finds the file unusable.
-        QTest::newRow("cmdDuplica") << "cmdDuplica" << false << "";
-    }
-    void accessFailure()
-    {
-        QFETCH(QString, command);
-        QFETCH(bool, missingFolder);
-        QFETCH(QString, positionAfter);
-        makePicture(folder(), "shown.bmp", {40, 40});
-        control<PictureBox>("imgFoto")->loadFromFile(folder().path("shown.bmp"));
-        if (missingFolder)
-            folder().makeMissing();
-        else
-            QVERIFY(QDir().mkpath(folder().path("Database.pro")));
-        label("lblPosizione")->setText("2");
-        label("lblFile01")->setText("/x");
-        edit("txtCampo01")->setText("testo");
-        edit("txtCliente")->setText("persona");
-
-        click(command.toLatin1().constData());
-
-        QCOMPARE(m_msg->texts(), QStringList{kAccess});
-        QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Error);
-        QCOMPARE(position(), positionAfter);
-        QCOMPARE(edit("txtCampo01")->text(), QStringLiteral("testo"));
-        QCOMPARE(picture().size(), QSize(40, 40)); // the old picture stays
-        QCOMPARE(label("lblFile01")->text(), command == "cmdDuplica" ? QString() : QStringLiteral("/x"));
-        QVERIFY(!QFileInfo::exists(folder().path("2.jpg")));
-        QVERIFY(QFileInfo(folder().path("Database.pro")).isDir() != missingFolder);
     }
 
     // Return runs through all twenty-two boxes and wraps; the frame follows the focus.
@@ -650,7 +485,7 @@ private slots:
 
     void photoRoundTrip()
     {
-        FileDialog::setNextFileName(makePicture(folder(), "foto.bmp", {40, 60}));
+        FileDialog::setNextFileName(folder().writePicture("foto.bmp", {40, 60}));
         click("btnSfoglia");
         QCOMPARE(FileDialog::lastTitle(),
                  QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap."));
@@ -692,10 +527,10 @@ private slots:
         makeArchive(folder(), 1);
         if (exists)
             folder().write("1.jpg", content);
-        control<PictureBox>("imgFoto")->loadFromFile(makePicture(folder(), "other.bmp", {10, 10}));
+        control<PictureBox>("imgFoto")->loadFromFile(folder().writePicture("other.bmp", {10, 10}));
         click("cmdPrimo");
         QVERIFY(showsDefaultPicture());
-        QVERIFY(m_msg->messages.isEmpty());
+        QVERIFY(m_test->messages.messages.isEmpty());
 
         // A file chosen in the dialog that is no picture gives the default as well.
         control<PictureBox>("imgFoto")->loadFromFile(folder().path("other.bmp"));
@@ -708,70 +543,21 @@ private slots:
     void photoThatCannotBeWrittenStillSaves()
     {
         QVERIFY(QDir().mkpath(folder().path("1.jpg")));
-        control<PictureBox>("imgFoto")->loadFromFile(makePicture(folder(), "p.bmp", {10, 10}));
+        control<PictureBox>("imgFoto")->loadFromFile(folder().writePicture("p.bmp", {10, 10}));
         edit("txtCampo01")->setText("a");
         edit("txtCliente")->setText("b");
         click("cmdSalva");
-        QCOMPARE(m_msg->texts(), QStringList{kInserted});
+        QCOMPARE(m_test->messages.texts(), QStringList{kInserted});
         QCOMPARE(position(), QStringLiteral("1"));
         QCOMPARE(QFileInfo(folder().path("Database.pro")).size(), kSize);
         QVERIFY(showsDefaultPicture());
     }
 
-    void checkButtonsOpenTheRightDialog_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("codFisc");
-        QTest::addColumn<QString>("dialog");
-        QTest::addColumn<QString>("preset");
-        QTest::newRow("empty tax code") << "btnCodFisc"
-                                        << ""
-                                        << "frmCodFisc"
-                                        << "";
-        QTest::newRow("tax code with letters") << "btnCodFisc"
-                                               << " RSSMRA80 "
-                                               << "frmCodFisc"
-                                               << "RSSMRA80";
-        QTest::newRow("digits in the tax-code box") << "btnCodFisc"
-                                                    << "12345678901"
-                                                    << "frmPartitaIva"
-                                                    << "12345678901";
-        QTest::newRow("VAT number button") << "btnPartitaIva"
-                                           << ""
-                                           << "frmPartitaIva"
-                                           << "00011122233";
-    }
-    void checkButtonsOpenTheRightDialog()
-    {
-        QFETCH(QString, button);
-        QFETCH(QString, codFisc);
-        QFETCH(QString, dialog);
-        QFETCH(QString, preset);
-        edit("txtCodFisc")->setText(codFisc);
-        edit("txtPartitaIva")->setText("00011122233");
-        QString opened, text;
-        ModalDriver driver([&](QDialog& d) {
-            opened = d.objectName();
-            const char* box = opened == "frmCodFisc" ? "txtCodFisc" : "txtPartitaIva";
-            if (auto* e = d.findChild<QLineEdit*>(QLatin1String(box)))
-                text = e->text();
-        });
-        click(button.toLatin1().constData());
-        QCOMPARE(opened, dialog);
-        QCOMPARE(text, preset);
-    }
-
     void helpWindow()
     {
-        QString title, text;
-        ModalDriver driver([&](QDialog& d) {
-            title = d.findChild<QLabel*>("lblTitolo")->text();
-            text = d.findChild<QPlainTextEdit*>("txtGuida")->toPlainText();
-        });
-        click("cmdGuida");
-        QCOMPARE(title, QStringLiteral("Gestione Database."));
         // The widget keeps the paragraphs' empty lines (it shows CR LF as one line break).
-        const QStringList paragraphs = QString(text).remove(QLatin1Char('\r')).split(QStringLiteral("\n\n"));
+        const auto [title, paragraphs] = helpOpenedBy([] { click("cmdGuida"); });
+        QCOMPARE(title, QStringLiteral("Gestione Database."));
         QCOMPARE(paragraphs.size(), 13);
         QVERIFY(paragraphs[5].endsWith(QStringLiteral("Per ogni ricerca si può utilizzare uno o più campi "
                                                       "contemporaneamente.")));
@@ -781,12 +567,10 @@ private slots:
 
     void mailLink()
     {
-        QList<QUrl> opened;
-        TMisc::setOpener([&](const QUrl& url) { opened << url; });
+        OpenedUrls opened;
         edit("txtEmail")->setText("  info@esempio.it ");
         click("sndMail");
-        TMisc::setOpener({});
-        QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("mailto:info@esempio.it"))});
+        QCOMPARE(opened.urls, QList<QUrl>{QUrl(QStringLiteral("mailto:info@esempio.it"))});
     }
 
     void hintLine()

@@ -2,8 +2,22 @@
 
 #include "platform/Platform.h"
 #include "platform/TForm.h"
+#include "platform/TMisc.h"
+#include "platform/Widgets.h"
+#include "shell/Globals.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QtTest>
+#include <csignal>
 
 ProgramFolderFixture::ProgramFolderFixture() : m_dir(std::make_unique<QTemporaryDir>())
 {
@@ -31,6 +45,14 @@ void ProgramFolderFixture::write(const QString& name, const QByteArray& bytes) c
         f.write(bytes);
 }
 
+QString ProgramFolderFixture::writePicture(const QString& name, const QSize& size) const
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(200, 30, 30));
+    image.save(path(name));
+    return path(name);
+}
+
 void ProgramFolderFixture::makeMissing()
 {
     m_folder = m_dir->path() + QStringLiteral("/missing/folder/");
@@ -53,4 +75,112 @@ QByteArray fixture(const QString& dataDir, const QString& name)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+WindowTestFixture::WindowTestFixture()
+{
+    for (QWidget* w : Program::windows())
+        w->hide();
+}
+
+WindowTestFixture::~WindowTestFixture()
+{
+    for (QWidget* w : Program::windows())
+        w->hide();
+}
+
+OpenedUrls::OpenedUrls()
+{
+    TMisc::setOpener([this](const QUrl& url) { urls << url; });
+}
+
+OpenedUrls::~OpenedUrls()
+{
+    TMisc::setOpener({});
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes)
+{
+    m_read = getrlimit(RLIMIT_FSIZE, &m_saved) == 0;
+    if (!m_read)
+        return;
+    m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = m_saved;
+    tiny.rlim_cur = bytes;
+    m_active = setrlimit(RLIMIT_FSIZE, &tiny) == 0;
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    if (!m_read)
+        return;
+    setrlimit(RLIMIT_FSIZE, &m_saved);
+    std::signal(SIGXFSZ, m_oldHandler);
+}
+
+QLineEdit* editBox(const QObject* parent, const QString& name)
+{
+    if (auto* combo = parent->findChild<QComboBox*>(name))
+        return combo->lineEdit();
+    return child<QLineEdit>(parent, name);
+}
+
+void press(const QObject* parent, const QString& name)
+{
+    QWidget* w = child(parent, name);
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->click();
+    else
+        emit qobject_cast<PictureCommand*>(w)->clicked();
+}
+
+void mouseMove(QWidget* w)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+void showActive(QWidget* window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+QString runTool(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        qFatal("%s failed", qPrintable(program));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pdfLayoutText(const QString& path)
+{
+    return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+}
+
+int pdfImages(const QString& path)
+{
+    int images = 0;
+    for (const QString& line :
+         runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split('\n'))
+        if (line.simplified().split(' ').value(2) == QLatin1String("image"))
+            ++images;
+    return images;
+}
+
+HelpShown helpOpenedBy(const std::function<void()>& command)
+{
+    QString title, text;
+    {
+        ModalDriver driver([&](QDialog& d) {
+            title = child<QLabel>(&d, QStringLiteral("lblTitolo"))->text();
+            text = child<QPlainTextEdit>(&d, QStringLiteral("txtGuida"))->toPlainText();
+        });
+        command();
+    }
+    return {title, text.remove(QLatin1Char('\r')).split(QStringLiteral("\n\n"))};
 }

@@ -4,10 +4,16 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
+
+class QLineEdit;
 
 // A temporary program folder for one test: every data file the program touches lives in it.
 class ProgramFolderFixture
@@ -17,6 +23,8 @@ public:
     QString path(const QString& name = {}) const;
     QByteArray read(const QString& name) const;
     void write(const QString& name, const QByteArray& bytes) const;
+    // A plain red picture of the given size saved as name (its format from the name); its path.
+    QString writePicture(const QString& name, const QSize& size) const;
     // Makes the folder unusable for writes: the program folder is pointed at a folder that does
     // not exist (tests run as root, so permissions cannot stop a write).
     void makeMissing();
@@ -36,3 +44,84 @@ public:
 
 // Fixture bytes from tests/<area>/data.
 QByteArray fixture(const QString& dataDir, const QString& name);
+
+// What a window test starts from: a fresh program folder, a message recorder and every window of
+// the program hidden. When it ends, every window is hidden again.
+struct WindowTestFixture
+{
+    WindowTestFixture();
+    ~WindowTestFixture();
+    WindowTestFixture(const WindowTestFixture&) = delete;
+    WindowTestFixture& operator=(const WindowTestFixture&) = delete;
+
+    ProgramFolderFixture folder;
+    Msg::Recorder messages;
+};
+
+// Records what the opener hands to the desktop while it lives.
+struct OpenedUrls
+{
+    OpenedUrls();
+    ~OpenedUrls();
+    OpenedUrls(const OpenedUrls&) = delete;
+    OpenedUrls& operator=(const OpenedUrls&) = delete;
+    QList<QUrl> urls;
+};
+
+// Every write beyond the given size fails while it lives (the file size limit of the process,
+// with its signal ignored so the write returns an error instead).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    // Whether the limit could be read and set.
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    bool m_read = false;
+    bool m_active = false;
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+// The child control of parent with the given objectName; a missing one ends the test program.
+template <class T = QWidget> T* child(const QObject* parent, const QString& name)
+{
+    auto* w = parent->findChild<T*>(name);
+    if (!w)
+        qFatal("missing control %s", qPrintable(name));
+    return w;
+}
+
+// A box of a card by name: a line edit, or the edit box of an editable combo box.
+QLineEdit* editBox(const QObject* parent, const QString& name);
+
+// Clicks a command by name: a button, or a picture command.
+void press(const QObject* parent, const QString& name);
+
+// A mouse move delivered to w and, while nobody takes it, to the widgets behind it.
+void mouseMove(QWidget* w);
+
+// Shows the window and waits until it is the active one.
+void showActive(QWidget* window);
+
+// The standard output of a command-line tool; a tool that fails ends the test program.
+QString runTool(const QString& program, const QStringList& args);
+
+// The text of a PDF, laid out as on the page.
+QString pdfLayoutText(const QString& path);
+
+// The pictures of a PDF (not counting their transparency masks).
+int pdfImages(const QString& path);
+
+// The help window a command opens (driven, not shown modal): its title and its paragraphs, the
+// text split at its empty lines with the carriage returns dropped.
+struct HelpShown
+{
+    QString title;
+    QStringList paragraphs;
+};
+HelpShown helpOpenedBy(const std::function<void()>& command);

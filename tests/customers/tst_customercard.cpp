@@ -60,34 +60,6 @@ const Layout kLayout[] = {
     {"lblDesc01", 2619, 250},     {"lblDesc02", 2870, 250},    {"lblDesc03", 3121, 250},
 };
 
-template <class T = QWidget> T* control(QWidget* window, const QString& name)
-{
-    auto* w = window->findChild<T*>(name);
-    if (!w)
-        qFatal("missing control %s", qPrintable(name));
-    return w;
-}
-QLineEdit* edit(QWidget* window, const QString& name)
-{
-    if (auto* combo = window->findChild<QComboBox*>(name))
-        return combo->lineEdit();
-    return control<QLineEdit>(window, name);
-}
-void click(QWidget* window, const QString& name)
-{
-    QWidget* w = control(window, name);
-    if (auto* b = qobject_cast<QAbstractButton*>(w))
-        b->click();
-    else
-        emit qobject_cast<PictureCommand*>(w)->clicked();
-}
-void mouseMove(QWidget* w)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
-}
-
 // Field bytes as the file holds them: length byte, then the Windows-1252 text.
 QByteArray field(const QByteArray& text)
 {
@@ -104,15 +76,18 @@ struct CardUnderTest
     QStringList required; // boxes that must be filled for a save
     int firstOffset;      // where the first box's field lies
     int attachmentOffset; // File01
+    QString secondBox;    // another box, shown as "altro n"
+    int secondOffset;
 };
 CardUnderTest card(const QString& which)
 {
     if (which == QLatin1String("record"))
-        return {frmDatabase, "Database.pro", 3310, "txtCampo01", {"txtCampo01", "txtCliente"}, 0, 1804};
-    return {frmClienti, "Clienti.pro", kSize, "txtCliente", {"txtCliente"}, 0, 1866};
+        return {frmDatabase, "Database.pro", 3310,         "txtCampo01", {"txtCampo01", "txtCliente"},
+                0,           1804,           "txtCliente", 1514};
+    return {frmClienti, "Clienti.pro", kSize, "txtCliente", {"txtCliente"}, 0, 1866, "txtDataNasc", 51};
 }
 
-// n records whose first field reads "scheda i" (n < 0: no file at all).
+// n records whose first field reads "scheda i" and second "altro i" (n < 0: no file at all).
 void makeFile(const ProgramFolderFixture& f, const CardUnderTest& c, int n)
 {
     if (n < 0)
@@ -122,6 +97,8 @@ void makeFile(const ProgramFolderFixture& f, const CardUnderTest& c, int n)
         QByteArray r(c.recordSize, '\0');
         r.replace(c.firstOffset, 9, field(QByteArray("scheda ") + QByteArray::number(i)));
         r.replace(c.attachmentOffset, 7, field("/a/b.c"));
+        const QByteArray second = "altro " + QByteArray::number(i);
+        r.replace(c.secondOffset, second.size() + 1, field(second));
         all += r;
     }
     f.write(c.file, all);
@@ -133,21 +110,14 @@ class TestCustomerCard : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolderFixture> m_folder;
-    std::unique_ptr<Msg::Recorder> m_msg;
+    std::unique_ptr<WindowTestFixture> m_test;
 
-    ProgramFolderFixture& folder() { return *m_folder; }
-    void show(QWidget* window)
-    {
-        window->show();
-        QApplication::setActiveWindow(window);
-        QVERIFY(QTest::qWaitForWindowActive(window));
-    }
-    QLineEdit* box(const QString& name) { return edit(frmClienti, name); }
-    QLabel* label(const QString& name) { return control<QLabel>(frmClienti, name); }
+    ProgramFolderFixture& folder() { return m_test->folder; }
+    QLineEdit* box(const QString& name) { return editBox(frmClienti, name); }
+    QLabel* label(const QString& name) { return child<QLabel>(frmClienti, name); }
     QString position() { return label("lblPosizione")->text(); }
-    QCheckBox* flag() { return control<QCheckBox>(frmClienti, "chkRicontatta"); }
-    void click(const char* name) { ::click(frmClienti, QLatin1String(name)); }
+    QCheckBox* flag() { return child<QCheckBox>(frmClienti, "chkRicontatta"); }
+    void click(const char* name) { press(frmClienti, QLatin1String(name)); }
     QByteArray savedRecord(int number)
     {
         return folder().read("Clienti.pro").mid((number - 1) * kSize, kSize);
@@ -158,17 +128,10 @@ private slots:
 
     void init()
     {
-        m_folder = std::make_unique<ProgramFolderFixture>();
-        m_msg = std::make_unique<Msg::Recorder>();
-        show(frmClienti);
+        m_test = std::make_unique<WindowTestFixture>();
+        showActive(frmClienti);
     }
-    void cleanup()
-    {
-        frmClienti->hide();
-        frmDatabase->hide();
-        m_msg.reset();
-        m_folder.reset();
-    }
+    void cleanup() { m_test.reset(); }
 
     // ---- the steps both cards share ---------------------------------------------------------
 
@@ -198,6 +161,9 @@ private slots:
             {"empty file, next empties the position", 0, "3", "cmdAvanti", "", true},
             {"empty file, previous keeps the position", 0, "3", "cmdIndietro", "3", true},
             {"empty file, first keeps the position", 0, "3", "cmdPrimo", "3", true},
+            {"one record, next from a new card", 1, "", "cmdAvanti", "1", false},
+            {"one record, previous from a new card", 1, "", "cmdIndietro", "1", false},
+            {"one record, next on the last", 1, "1", "cmdAvanti", "1", false},
             {"several, next from a new card shows the first", 3, "", "cmdAvanti", "1", false},
             {"several, previous from a new card shows the first", 3, "", "cmdIndietro", "1", false},
             {"several, first", 3, "2", "cmdPrimo", "1", false},
@@ -221,23 +187,26 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QString, message);
         const CardUnderTest c = card(which);
-        show(c.window);
+        showActive(c.window);
         makeFile(folder(), c, records);
-        control<QLabel>(c.window, "lblPosizione")->setText(from);
-        edit(c.window, c.firstBox)->setText("typed");
+        child<QLabel>(c.window, "lblPosizione")->setText(from);
+        editBox(c.window, c.firstBox)->setText("typed");
 
-        ::click(c.window, command);
+        press(c.window, command);
 
-        QCOMPARE(control<QLabel>(c.window, "lblPosizione")->text(), to);
-        QCOMPARE(m_msg->texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(child<QLabel>(c.window, "lblPosizione")->text(), to);
+        QCOMPARE(m_test->messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         if (!message.isEmpty())
-            QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Information);
+            QCOMPARE(m_test->messages.messages.first().kind, Msg::Kind::Information);
+        QVERIFY(QFileInfo::exists(folder().path(c.file))); // created when missing
         QCOMPARE(QFileInfo(folder().path(c.file)).size(), qint64(qMax(records, 0) * c.recordSize));
         const bool moved = to != from && !to.isEmpty();
-        QCOMPARE(edit(c.window, c.firstBox)->text(),
+        QCOMPARE(editBox(c.window, c.firstBox)->text(),
                  moved ? QStringLiteral("scheda ") + to : QStringLiteral("typed"));
-        if (moved)
-            QCOMPARE(control<QLabel>(c.window, "lblFile01")->text(), QStringLiteral("/a/b.c"));
+        if (moved) {
+            QCOMPARE(editBox(c.window, c.secondBox)->text(), QStringLiteral("altro ") + to);
+            QCOMPARE(child<QLabel>(c.window, "lblFile01")->text(), QStringLiteral("/a/b.c"));
+        }
     }
 
     // New card appended (over a torn tail), saved again in place, duplicated and saved as a
@@ -252,50 +221,50 @@ private slots:
     {
         QFETCH(QString, which);
         const CardUnderTest c = card(which);
-        show(c.window);
+        showActive(c.window);
         makeFile(folder(), c, 2);
         folder().write(c.file, folder().read(c.file) + QByteArray(100, 'x')); // torn tail
         const QByteArray before = folder().read(c.file).left(2 * c.recordSize);
 
-        ::click(c.window, "cmdDuplica"); // a new card cannot be duplicated
-        QCOMPARE(m_msg->texts(), QStringList{kNotYetSaved});
-        m_msg->clear();
+        press(c.window, "cmdDuplica"); // a new card cannot be duplicated
+        QCOMPARE(m_test->messages.texts(), QStringList{kNotYetSaved});
+        m_test->messages.clear();
 
         for (const QString& name : c.required)
-            edit(c.window, name)->setText("  nome " + name + " ");
-        control<QLabel>(c.window, "lblFile01")->setText("/allegato");
-        ::click(c.window, "cmdSalva");
-        QCOMPARE(m_msg->texts(), QStringList{kInserted});
-        QCOMPARE(control<QLabel>(c.window, "lblPosizione")->text(), QStringLiteral("3"));
+            editBox(c.window, name)->setText("  nome " + name + " ");
+        child<QLabel>(c.window, "lblFile01")->setText("/allegato");
+        press(c.window, "cmdSalva");
+        QCOMPARE(m_test->messages.texts(), QStringList{kInserted});
+        QCOMPARE(child<QLabel>(c.window, "lblPosizione")->text(), QStringLiteral("3"));
         QByteArray file = folder().read(c.file);
         QCOMPARE(file.size(), 3 * c.recordSize);
         QCOMPARE(file.left(2 * c.recordSize), before);
         const QByteArray name = "nome " + c.firstBox.toLatin1();
         QCOMPARE(file.mid(2 * c.recordSize + c.firstOffset, name.size() + 1), field(name));
 
-        m_msg->clear();
-        edit(c.window, c.firstBox)->setText("cambiato");
-        ::click(c.window, "cmdSalva");
-        QCOMPARE(m_msg->texts(), QStringList{kSaved});
-        QCOMPARE(control<QLabel>(c.window, "lblPosizione")->text(), QStringLiteral("3"));
+        m_test->messages.clear();
+        editBox(c.window, c.firstBox)->setText("cambiato");
+        press(c.window, "cmdSalva");
+        QCOMPARE(m_test->messages.texts(), QStringList{kSaved});
+        QCOMPARE(child<QLabel>(c.window, "lblPosizione")->text(), QStringLiteral("3"));
         file = folder().read(c.file);
         QCOMPARE(file.size(), 3 * c.recordSize);
         QCOMPARE(file.mid(2 * c.recordSize + c.firstOffset, 9), field("cambiato"));
         const QByteArray third = file.mid(2 * c.recordSize);
 
-        m_msg->clear();
-        control(c.window, c.required.last())->setFocus();
-        ::click(c.window, "cmdDuplica");
-        QCOMPARE(m_msg->texts(), QStringList{kDuplicated});
-        QCOMPARE(control<QLabel>(c.window, "lblPosizione")->text(), QString());
-        QCOMPARE(control<QLabel>(c.window, "lblFile01")->text(), QString());
-        QCOMPARE(edit(c.window, c.firstBox)->text(), QStringLiteral("cambiato"));
-        QCOMPARE(QApplication::focusWidget(), control(c.window, c.firstBox));
+        m_test->messages.clear();
+        child(c.window, c.required.last())->setFocus();
+        press(c.window, "cmdDuplica");
+        QCOMPARE(m_test->messages.texts(), QStringList{kDuplicated});
+        QCOMPARE(child<QLabel>(c.window, "lblPosizione")->text(), QString());
+        QCOMPARE(child<QLabel>(c.window, "lblFile01")->text(), QString());
+        QCOMPARE(editBox(c.window, c.firstBox)->text(), QStringLiteral("cambiato"));
+        QCOMPARE(QApplication::focusWidget(), child(c.window, c.firstBox));
 
-        m_msg->clear();
-        ::click(c.window, "cmdSalva");
-        QCOMPARE(m_msg->texts(), QStringList{kInserted});
-        QCOMPARE(control<QLabel>(c.window, "lblPosizione")->text(), QStringLiteral("4"));
+        m_test->messages.clear();
+        press(c.window, "cmdSalva");
+        QCOMPARE(m_test->messages.texts(), QStringList{kInserted});
+        QCOMPARE(child<QLabel>(c.window, "lblPosizione")->text(), QStringLiteral("4"));
         file = folder().read(c.file);
         QCOMPARE(file.size(), 4 * c.recordSize);
         QCOMPARE(file.mid(2 * c.recordSize, c.recordSize), third);
@@ -305,38 +274,61 @@ private slots:
     // The file cannot be used: the error word for word, the card as the failure table says.
     void accessFailure_data()
     {
+        QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("missingFolder");
         QTest::addColumn<QString>("positionAfter");
-        for (const char* cmd : {"cmdPrimo", "cmdUltimo", "cmdAvanti", "cmdIndietro", "cmdSalva"}) {
-            QTest::addRow("%s, folder in place of the file", cmd) << cmd << false << "2";
-            QTest::addRow("%s, missing program folder", cmd) << cmd << true << "2";
+        for (const char* which : {"record", "customer"}) {
+            for (const char* cmd : {"cmdPrimo", "cmdUltimo", "cmdAvanti", "cmdIndietro", "cmdSalva"}) {
+                QTest::addRow("%s card, %s, folder in place of the file", which, cmd)
+                    << which << cmd << false << "2";
+                QTest::addRow("%s card, %s, missing program folder", which, cmd)
+                    << which << cmd << true << "2";
+            }
+            // Duplicate has already made the card new when it finds the file unusable.
+            QTest::addRow("%s card, cmdDuplica", which) << which << "cmdDuplica" << false << "";
         }
-        QTest::newRow("cmdDuplica") << "cmdDuplica" << false << "";
     }
     void accessFailure()
     {
+        QFETCH(QString, which);
         QFETCH(QString, command);
         QFETCH(bool, missingFolder);
         QFETCH(QString, positionAfter);
+        const CardUnderTest c = card(which);
+        const bool record = c.window == frmDatabase;
+        showActive(c.window);
+        if (record) {
+            child<PictureBox>(c.window, "imgFoto")
+                ->loadFromFile(folder().writePicture("shown.bmp", {40, 40}));
+        }
         if (missingFolder)
             folder().makeMissing();
         else
-            QVERIFY(QDir().mkpath(folder().path("Clienti.pro")));
-        label("lblPosizione")->setText("2");
-        label("lblFile01")->setText("/x");
-        box("txtCliente")->setText("Rossi");
-        flag()->setChecked(true);
+            QVERIFY(QDir().mkpath(folder().path(c.file)));
+        child<QLabel>(c.window, "lblPosizione")->setText("2");
+        child<QLabel>(c.window, "lblFile01")->setText("/x");
+        for (const QString& name : c.required)
+            editBox(c.window, name)->setText("testo");
+        if (!record)
+            flag()->setChecked(true);
 
-        click(command.toLatin1().constData());
+        press(c.window, command);
 
-        QCOMPARE(m_msg->texts(), QStringList{kAccess});
-        QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Error);
-        QCOMPARE(position(), positionAfter);
-        QCOMPARE(box("txtCliente")->text(), QStringLiteral("Rossi"));
-        QVERIFY(flag()->isChecked());
-        QCOMPARE(label("lblFile01")->text(), command == "cmdDuplica" ? QString() : QStringLiteral("/x"));
-        QVERIFY(QFileInfo(folder().path("Clienti.pro")).isDir() != missingFolder);
+        QCOMPARE(m_test->messages.texts(), QStringList{kAccess});
+        QCOMPARE(m_test->messages.messages.first().kind, Msg::Kind::Error);
+        QCOMPARE(child<QLabel>(c.window, "lblPosizione")->text(), positionAfter);
+        QCOMPARE(editBox(c.window, c.firstBox)->text(), QStringLiteral("testo"));
+        QCOMPARE(child<QLabel>(c.window, "lblFile01")->text(),
+                 command == "cmdDuplica" ? QString() : QStringLiteral("/x"));
+        QVERIFY(QFileInfo(folder().path(c.file)).isDir() != missingFolder);
+        if (record) {
+            // The old picture stays and none is written.
+            QCOMPARE(child<PictureBox>(c.window, "imgFoto")->picture().size(), QSize(40, 40));
+            QVERIFY(!QFileInfo::exists(folder().path("2.jpg")));
+        } else {
+            QVERIFY(flag()->isChecked());
+        }
     }
 
     // ---- the customer card's own rules ------------------------------------------------------
@@ -346,22 +338,22 @@ private slots:
         for (const Layout& l : kLayout)
             if (l.control[0] == 't')
                 box(l.control)->setText("x");
-        control<QComboBox>(frmClienti, "txtProvRes")->setCurrentIndex(3);
+        child<QComboBox>(frmClienti, "txtProvRes")->setCurrentIndex(3);
         label("lblPosizione")->setText("5");
         label("lblDesc02")->setText("d");
         flag()->setChecked(true);
         frmClienti->hide();
-        show(frmClienti);
+        showActive(frmClienti);
         for (const Layout& l : kLayout) {
             if (l.control[0] == 't')
-                QCOMPARE(edit(frmClienti, l.control)->text(), QString());
+                QCOMPARE(editBox(frmClienti, l.control)->text(), QString());
             if (l.control[0] == 'l')
                 QCOMPARE(label(l.control)->text(), QString());
         }
-        QCOMPARE(control<QComboBox>(frmClienti, "txtProvRes")->currentIndex(), -1);
+        QCOMPARE(child<QComboBox>(frmClienti, "txtProvRes")->currentIndex(), -1);
         QCOMPARE(position(), QString());
         QVERIFY(!flag()->isChecked());
-        QCOMPARE(QApplication::focusWidget(), control(frmClienti, "txtCliente"));
+        QCOMPARE(QApplication::focusWidget(), child(frmClienti, "txtCliente"));
         QCOMPARE(frmClienti->windowTitle(), QStringLiteral(" Faldoria - Anagrafica Clienti"));
     }
 
@@ -384,7 +376,7 @@ private slots:
         }
         flag()->setChecked(true);
         click("cmdSalva");
-        QCOMPARE(m_msg->texts(), QStringList{kInserted});
+        QCOMPARE(m_test->messages.texts(), QStringList{kInserted});
         const QByteArray r = savedRecord(1);
         QCOMPARE(r.size(), kSize);
         for (const Layout& l : kLayout) {
@@ -403,7 +395,7 @@ private slots:
         click("cmdPrimo");
         for (const Layout& l : kLayout) {
             if (l.control[0] == 't')
-                QCOMPARE(edit(frmClienti, l.control)->text().toLatin1(), values.value(l.control));
+                QCOMPARE(editBox(frmClienti, l.control)->text().toLatin1(), values.value(l.control));
             if (l.control[0] == 'l')
                 QCOMPARE(label(l.control)->text().toLatin1(), values.value(l.control));
         }
@@ -459,11 +451,11 @@ private slots:
         QFETCH(QString, name);
         box("txtCliente")->setText(name);
         box("txtNote")->setText("note");
-        control(frmClienti, "txtNote")->setFocus();
+        child(frmClienti, "txtNote")->setFocus();
         click("cmdSalva");
-        QCOMPARE(m_msg->texts(), QStringList{kNoName});
-        QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Warning);
-        QCOMPARE(QApplication::focusWidget(), control(frmClienti, "txtCliente"));
+        QCOMPARE(m_test->messages.texts(), QStringList{kNoName});
+        QCOMPARE(m_test->messages.messages.first().kind, Msg::Kind::Warning);
+        QCOMPARE(QApplication::focusWidget(), child(frmClienti, "txtCliente"));
         QVERIFY(!QFileInfo::exists(folder().path("Clienti.pro")));
     }
 
@@ -502,23 +494,23 @@ private slots:
             if (l.control[0] == 't')
                 chain << QString::fromLatin1(l.control + 3);
         QCOMPARE(chain.size(), 29);
-        control(frmClienti, "txtCliente")->setFocus();
+        child(frmClienti, "txtCliente")->setFocus();
         for (int i = 0; i < chain.size(); ++i) {
             const QString from = chain[i], to = chain[(i + 1) % chain.size()];
             QCOMPARE(QApplication::focusWidget()->objectName(), "txt" + from);
-            QVERIFY(control<QFrame>(frmClienti, "eff" + from)->isVisible());
-            QCOMPARE(control<QFrame>(frmClienti, "eff" + from)->geometry(),
-                     control(frmClienti, "txt" + from)->geometry().adjusted(-4, -4, 4, 4));
+            QVERIFY(child<QFrame>(frmClienti, "eff" + from)->isVisible());
+            QCOMPARE(child<QFrame>(frmClienti, "eff" + from)->geometry(),
+                     child(frmClienti, "txt" + from)->geometry().adjusted(-4, -4, 4, 4));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget(), control(frmClienti, "txt" + to));
-            QVERIFY2(!control<QFrame>(frmClienti, "eff" + from)->isVisible(), qPrintable(from));
+            QCOMPARE(QApplication::focusWidget(), child(frmClienti, "txt" + to));
+            QVERIFY2(!child<QFrame>(frmClienti, "eff" + from)->isVisible(), qPrintable(from));
         }
         // Tab passes the check box between the pending matters and the notes.
-        control(frmClienti, "txtQuestioni")->setFocus();
+        child(frmClienti, "txtQuestioni")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(flag()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), control(frmClienti, "txtNote"));
+        QCOMPARE(QApplication::focusWidget(), child(frmClienti, "txtNote"));
     }
 
     void typing_data()
@@ -589,7 +581,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, keys);
         QFETCH(QString, shown);
-        QWidget* w = control(frmClienti, box);
+        QWidget* w = child(frmClienti, box);
         w->setFocus();
         this->box(box)->setText(start);
         for (QChar k : keys) {
@@ -631,9 +623,9 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, text);
         QFETCH(QString, shown);
-        control(frmClienti, box)->setFocus();
+        child(frmClienti, box)->setFocus();
         this->box(box)->setText(text);
-        control(frmClienti, "txtCliente")->setFocus();
+        child(frmClienti, "txtCliente")->setFocus();
         QCOMPARE(this->box(box)->text(), shown);
     }
 
@@ -654,8 +646,8 @@ private slots:
         QFETCH(QString, which);
         QFETCH(QString, box);
         QWidget* window = card(which).window;
-        show(window);
-        auto* combo = control<QComboBox>(window, box);
+        showActive(window);
+        auto* combo = child<QComboBox>(window, box);
         QCOMPARE(combo->count(), 112);
         QCOMPARE(combo->itemText(0), QStringLiteral("AG"));
         QCOMPARE(combo->itemText(111), QStringLiteral("VV"));
@@ -664,7 +656,7 @@ private slots:
                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(combo, &event);
         };
-        control(window, which == "record" ? "txtCampo01" : "txtCliente")->setFocus();
+        child(window, which == "record" ? "txtCampo01" : "txtCliente")->setFocus();
         combo->lineEdit()->setText("RM");
         wheel();
         QCOMPARE(combo->lineEdit()->text(), QStringLiteral("RM"));
@@ -678,60 +670,99 @@ private slots:
         QCOMPARE(combo->lineEdit()->text(), QStringLiteral("AL"));
     }
 
+    // Each check button opens its dialog with the box's text, trimmed, on both cards.
     void checkButtons_data()
     {
+        QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("boxText");
+        QTest::addColumn<QStringList>("boxes"); // "box=text"
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("dialogBox");
         QTest::addColumn<QString>("preset");
-        QTest::newRow("empty tax code") << "btnCodFisc"
-                                        << ""
-                                        << "frmCodFisc"
-                                        << "txtCodFisc"
-                                        << "";
-        QTest::newRow("sixteen-character tax code") << "btnCodFisc"
-                                                    << "RSSMRA80A01H501U"
-                                                    << "frmCodFisc"
-                                                    << "txtCodFisc"
-                                                    << "RSSMRA80A01H501U";
-        QTest::newRow("eleven digits in the tax-code box") << "btnCodFisc"
-                                                           << " 12345678901 "
-                                                           << "frmPartitaIva"
-                                                           << "txtPartitaIva"
-                                                           << "12345678901";
-        QTest::newRow("VAT number") << "btnPartitaIva"
-                                    << " 0123 "
-                                    << "frmPartitaIva"
-                                    << "txtPartitaIva"
-                                    << "0123";
-        QTest::newRow("payment card") << "btnCarta"
-                                      << " 4111 "
-                                      << "frmCarta"
-                                      << "txtNumero"
-                                      << "4111";
-        QTest::newRow("IBAN") << "btnIban"
-                              << " IT60X "
-                              << "frmIban"
-                              << "txtIban"
-                              << "IT60X";
+        struct Row
+        {
+            const char* which;
+            const char* name;
+            const char* button;
+            QStringList boxes;
+            const char* dialog;
+            const char* dialogBox;
+            const char* preset;
+        };
+        const QString vat = QStringLiteral("txtPartitaIva=00011122233");
+        const Row rows[] = {
+            {"record", "empty tax code", "btnCodFisc", {"txtCodFisc=", vat}, "frmCodFisc", "txtCodFisc", ""},
+            {"record",
+             "tax code with letters",
+             "btnCodFisc",
+             {"txtCodFisc= RSSMRA80 ", vat},
+             "frmCodFisc",
+             "txtCodFisc",
+             "RSSMRA80"},
+            {"record",
+             "digits in the tax-code box",
+             "btnCodFisc",
+             {"txtCodFisc=12345678901", vat},
+             "frmPartitaIva",
+             "txtPartitaIva",
+             "12345678901"},
+            {"record",
+             "VAT number button",
+             "btnPartitaIva",
+             {"txtCodFisc=", vat},
+             "frmPartitaIva",
+             "txtPartitaIva",
+             "00011122233"},
+            {"customer", "empty tax code", "btnCodFisc", {"txtCodFisc="}, "frmCodFisc", "txtCodFisc", ""},
+            {"customer",
+             "sixteen-character tax code",
+             "btnCodFisc",
+             {"txtCodFisc=RSSMRA80A01H501U"},
+             "frmCodFisc",
+             "txtCodFisc",
+             "RSSMRA80A01H501U"},
+            {"customer",
+             "eleven digits in the tax-code box",
+             "btnCodFisc",
+             {"txtCodFisc= 12345678901 "},
+             "frmPartitaIva",
+             "txtPartitaIva",
+             "12345678901"},
+            {"customer",
+             "VAT number",
+             "btnPartitaIva",
+             {"txtPartitaIva= 0123 "},
+             "frmPartitaIva",
+             "txtPartitaIva",
+             "0123"},
+            {"customer", "payment card", "btnCarta", {"txtCarta= 4111 "}, "frmCarta", "txtNumero", "4111"},
+            {"customer", "IBAN", "btnIban", {"txtIban= IT60X "}, "frmIban", "txtIban", "IT60X"},
+        };
+        for (const Row& r : rows)
+            QTest::addRow("%s card, %s", r.which, r.name)
+                << r.which << r.button << r.boxes << r.dialog << r.dialogBox << r.preset;
     }
     void checkButtons()
     {
+        QFETCH(QString, which);
         QFETCH(QString, button);
-        QFETCH(QString, boxText);
+        QFETCH(QStringList, boxes);
         QFETCH(QString, dialog);
         QFETCH(QString, dialogBox);
         QFETCH(QString, preset);
-        const QString source = QStringLiteral("txt") + button.mid(3);
-        box(source)->setText(boxText);
+        const CardUnderTest c = card(which);
+        showActive(c.window);
+        for (const QString& entry : boxes) {
+            const qsizetype equals = entry.indexOf(QLatin1Char('='));
+            editBox(c.window, entry.left(equals))->setText(entry.mid(equals + 1));
+        }
         QString opened, text;
         ModalDriver driver([&](QDialog& d) {
             opened = d.objectName();
             if (auto* e = d.findChild<QLineEdit*>(dialogBox))
                 text = e->text();
         });
-        click(button.toLatin1().constData());
+        press(c.window, button);
         QCOMPARE(opened, dialog);
         QCOMPARE(text, preset);
     }
@@ -749,25 +780,17 @@ private slots:
     {
         QFETCH(QString, address);
         QFETCH(QString, link);
-        QList<QUrl> opened;
-        TMisc::setOpener([&](const QUrl& url) { opened << url; });
+        OpenedUrls opened;
         box("txtEmail")->setText(address);
         click("btnEmail");
-        TMisc::setOpener({});
-        QCOMPARE(opened.size(), 1);
-        QCOMPARE(opened.first().toString(), link);
+        QCOMPARE(opened.urls.size(), 1);
+        QCOMPARE(opened.urls.first().toString(), link);
     }
 
     void helpWindow()
     {
-        QString title, text;
-        ModalDriver driver([&](QDialog& d) {
-            title = d.findChild<QLabel*>("lblTitolo")->text();
-            text = d.findChild<QPlainTextEdit*>("txtGuida")->toPlainText();
-        });
-        click("cmdGuida");
+        const auto [title, paragraphs] = helpOpenedBy([this] { click("cmdGuida"); });
         QCOMPARE(title, QStringLiteral("Anagrafica Clienti."));
-        const QStringList paragraphs = QString(text).remove(QLatin1Char('\r')).split(QStringLiteral("\n\n"));
         QCOMPARE(paragraphs.size(), 9);
         QVERIFY(paragraphs[3].endsWith(
             QStringLiteral("Per visualizzare tale elenco, basta fare clic sul pulsante Da ricontattare.")));
@@ -816,12 +839,12 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, hint);
         QLabel* info = label("panInfo");
-        mouseMove(::control(frmClienti, control));
+        mouseMove(child(frmClienti, control));
         QCOMPARE(info->text(), hint);
         // Boxes and fixed labels neither set nor clear the hint: the move they ignore reaches their
         // section, which leaves the hint alone.
         for (const char* quiet : {"txtCliente", "lblCampo01", "txtProvRes", "txtNote", "lblCampo25"}) {
-            QWidget* w = ::control(frmClienti, quiet);
+            QWidget* w = child(frmClienti, quiet);
             QMouseEvent move(QEvent::MouseMove, QPointF(w->geometry().center()),
                              w->mapToGlobal(QPointF(w->rect().center())), Qt::NoButton, Qt::NoButton,
                              Qt::NoModifier);
@@ -830,8 +853,8 @@ private slots:
         }
         for (const char* background :
              {"panControlli", "shpSezione03", "bkgSezione05", "shpFrecce", "shpInfo"}) {
-            mouseMove(::control(frmClienti, control));
-            mouseMove(::control(frmClienti, background));
+            mouseMove(child(frmClienti, control));
+            mouseMove(child(frmClienti, background));
             QVERIFY2(info->text().isEmpty(), background);
         }
     }
@@ -842,18 +865,18 @@ private slots:
                                       "cmdTrova",      "cmdAnteprima", "cmdStampa", "cmdPDF",
                                       "cmdRicontatta", "cmdEsporta",   "cmdGuida",  "cmdEsci"};
         for (int i = 1; i < expected.size(); ++i)
-            QVERIFY2(::control(frmClienti, expected[i - 1])->y() < ::control(frmClienti, expected[i])->y(),
+            QVERIFY2(child(frmClienti, expected[i - 1])->y() < child(frmClienti, expected[i])->y(),
                      qPrintable(expected[i]));
         const QStringList arrows = {"cmdPrimo", "cmdIndietro", "lblPosizione", "cmdAvanti", "cmdUltimo"};
         for (int i = 1; i < arrows.size(); ++i)
-            QVERIFY(::control(frmClienti, arrows[i - 1])->x() < ::control(frmClienti, arrows[i])->x());
+            QVERIFY(child(frmClienti, arrows[i - 1])->x() < child(frmClienti, arrows[i])->x());
     }
 
     void startScreenAndBack()
     {
         frmClienti->hide();
-        show(frmAvvio);
-        ::click(frmAvvio, "cmdClienti");
+        showActive(frmAvvio);
+        press(frmAvvio, "cmdClienti");
         QVERIFY(frmClienti->isVisible());
         QVERIFY(!frmAvvio->isVisible());
         click("cmdEsci");

@@ -19,15 +19,6 @@ using Boxes = QHash<QString, QString>;
 
 namespace {
 
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        qFatal("%s failed", qPrintable(program));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 const QStringList kBoxes = {"txtCliente",   "txtDataNasc",     "txtComuneNasc", "txtProvNasc",   "txtSesso",
                             "txtRecapito",  "txtIndirizzoRes", "txtComuneRes",  "txtProvRes",    "txtEstremi",
                             "txtTelCasa",   "txtTelUff",       "txtTelCel",     "txtFax",        "txtEmail",
@@ -80,12 +71,7 @@ public:
 
 void setBox(QWidget* card, const QString& name, const QString& text)
 {
-    if (auto* combo = card->findChild<QComboBox*>(name))
-        combo->lineEdit()->setText(text);
-    else if (auto* edit = card->findChild<QLineEdit*>(name))
-        edit->setText(text);
-    else
-        qFatal("missing box %s", qPrintable(name));
+    editBox(card, name)->setText(text);
 }
 
 QStringList boxTexts(const QWidget* card)
@@ -170,26 +156,20 @@ class TestCustomerPrint : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolderFixture> m_folder;
-    std::unique_ptr<Msg::Recorder> m_msg;
-    QList<QUrl> m_opened;
+    std::unique_ptr<WindowTestFixture> m_test;
+    std::unique_ptr<OpenedUrls> m_opened;
 
 private slots:
-    void initTestCase()
-    {
-        Program::createWindows();
-        TMisc::setOpener([this](const QUrl& url) { m_opened << url; });
-    }
+    void initTestCase() { Program::createWindows(); }
     void init()
     {
-        m_folder = std::make_unique<ProgramFolderFixture>();
-        m_msg = std::make_unique<Msg::Recorder>();
-        m_opened.clear();
+        m_test = std::make_unique<WindowTestFixture>();
+        m_opened = std::make_unique<OpenedUrls>();
     }
     void cleanup()
     {
-        m_msg.reset();
-        m_folder.reset();
+        m_opened.reset();
+        m_test.reset();
     }
 
     // Titles fixed; values trimmed box by box; rows 3, 7 and 16 composed and not trimmed again.
@@ -243,12 +223,12 @@ private slots:
         const Report::Template report =
             CustomerReport::document(&card, QDateTime(QDate(2026, 3, 5), QTime(14, 15, 16)));
         QCOMPARE(report.preparedPages().size(), 1);
-        const QString pdf = m_folder->path("documento.pdf");
+        const QString pdf = m_test->folder.path("documento.pdf");
         report.exportPdf(pdf, CustomerReport::pdfInfo());
-        checkDocumentText(run("pdftotext", {"-layout", pdf, "-"}), printedValues(&card));
-        QVERIFY(
-            run("pdftotext", {pdf, "-"}).contains("Stampa eseguita in data 05/03/2026 alle ore 14:15:16"));
-        const QString info = run("pdfinfo", {pdf});
+        checkDocumentText(pdfLayoutText(pdf), printedValues(&card));
+        QVERIFY(runTool("pdftotext", {pdf, "-"})
+                    .contains("Stampa eseguita in data 05/03/2026 alle ore 14:15:16"));
+        const QString info = runTool("pdfinfo", {pdf});
         for (const char* line : {"Title:\\s+Scheda informativa\\n", "Subject:\\s+Scheda informativa\\n",
                                  "Author:\\s+Tarlandi Software\\n", "Creator:\\s+Tarlandi Software\\n",
                                  "Pages:\\s+1\\n", "Page size:\\s+595(\\.\\d+)? x 84[12]"})
@@ -265,25 +245,25 @@ private slots:
     void pdfCommand()
     {
         fillCard(frmClienti);
-        const QString pdf = m_folder->path("Cliente.pdf");
-        m_folder->write("Cliente.pdf", QByteArray(200000, 'x')); // an older, larger file
-        m_msg->answers = {true, false};
+        const QString pdf = m_test->folder.path("Cliente.pdf");
+        m_test->folder.write("Cliente.pdf", QByteArray(200000, 'x')); // an older, larger file
+        m_test->messages.answers = {true, false};
         const QString question = QStringLiteral("L'esportazione della scheda in PDF è terminata con successo."
                                                 "\r\n\r\nSi vuole aprire il file?");
         click(&TfrmClienti::cmdPDFClick);
-        QCOMPARE(m_msg->messages.size(), 1);
-        QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Confirmation);
-        QCOMPARE(m_msg->lastText(), question);
-        QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(pdf)});
-        checkDocumentText(run("pdftotext", {"-layout", pdf, "-"}), printedValues(frmClienti));
-        QVERIFY(run("pdfinfo", {pdf}).contains(QRegularExpression("Author:\\s+Tarlandi Software\\n")));
+        QCOMPARE(m_test->messages.messages.size(), 1);
+        QCOMPARE(m_test->messages.messages.first().kind, Msg::Kind::Confirmation);
+        QCOMPARE(m_test->messages.lastText(), question);
+        QCOMPARE(m_opened->urls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
+        checkDocumentText(pdfLayoutText(pdf), printedValues(frmClienti));
+        QVERIFY(runTool("pdfinfo", {pdf}).contains(QRegularExpression("Author:\\s+Tarlandi Software\\n")));
 
         setBox(frmClienti, "txtCliente", "Secondo Cliente"); // unsaved edit
         const QStringList before = boxTexts(frmClienti);
         click(&TfrmClienti::cmdPDFClick); // answer No
-        QCOMPARE(m_msg->messages.size(), 2);
-        QCOMPARE(m_opened.size(), 1);
-        QVERIFY(run("pdftotext", {pdf, "-"}).contains("Secondo Cliente"));
+        QCOMPARE(m_test->messages.messages.size(), 2);
+        QCOMPARE(m_opened->urls.size(), 1);
+        QVERIFY(runTool("pdftotext", {pdf, "-"}).contains("Secondo Cliente"));
         QCOMPARE(boxTexts(frmClienti), before); // the card is not changed
     }
 
@@ -300,16 +280,17 @@ private slots:
         QFETCH(QString, how);
         fillCard(frmClienti);
         if (how == "folder")
-            QVERIFY(QDir().mkpath(m_folder->path("Cliente.pdf")));
+            QVERIFY(QDir().mkpath(m_test->folder.path("Cliente.pdf")));
         else
-            m_folder->makeMissing();
+            m_test->folder.makeMissing();
         click(&TfrmClienti::cmdPDFClick);
-        QCOMPARE(m_msg->messages.size(), 1);
-        QCOMPARE(m_msg->messages.first().kind, Msg::Kind::Plain);
-        QVERIFY2(m_msg->lastText().contains(QDir::toNativeSeparators(m_folder->path("Cliente.pdf"))),
-                 qPrintable(m_msg->lastText()));
-        QVERIFY(m_opened.isEmpty());
-        QVERIFY(!QFileInfo(m_folder->path("Cliente.pdf")).isFile());
+        QCOMPARE(m_test->messages.messages.size(), 1);
+        QCOMPARE(m_test->messages.messages.first().kind, Msg::Kind::Plain);
+        QVERIFY2(m_test->messages.lastText().contains(
+                     QDir::toNativeSeparators(m_test->folder.path("Cliente.pdf"))),
+                 qPrintable(m_test->messages.lastText()));
+        QVERIFY(m_opened->urls.isEmpty());
+        QVERIFY(!QFileInfo(m_test->folder.path("Cliente.pdf")).isFile());
     }
 
     // Print and preview go through their dialogs and draw the same page as the PDF.
@@ -317,20 +298,19 @@ private slots:
     {
         fillCard(frmClienti);
         ReportDialogs::Recorder dialogs;
-        dialogs.pdfPath = m_folder->path("stampa.pdf");
+        dialogs.pdfPath = m_test->folder.path("stampa.pdf");
         click(&TfrmClienti::cmdStampaClick);
-        dialogs.pdfPath = m_folder->path("anteprima.pdf");
+        dialogs.pdfPath = m_test->folder.path("anteprima.pdf");
         click(&TfrmClienti::cmdAnteprimaClick);
         QCOMPARE(dialogs.prints, 1);
         QCOMPARE(dialogs.previews, 1);
         dialogs.accept = false;
-        dialogs.pdfPath = m_folder->path("annullata.pdf");
+        dialogs.pdfPath = m_test->folder.path("annullata.pdf");
         click(&TfrmClienti::cmdStampaClick);
-        QVERIFY(!QFile::exists(m_folder->path("annullata.pdf")));
-        QVERIFY(m_msg->messages.isEmpty());
+        QVERIFY(!QFile::exists(m_test->folder.path("annullata.pdf")));
+        QVERIFY(m_test->messages.messages.isEmpty());
         for (const char* name : {"stampa.pdf", "anteprima.pdf"})
-            checkDocumentText(run("pdftotext", {"-layout", m_folder->path(name), "-"}),
-                              printedValues(frmClienti));
+            checkDocumentText(pdfLayoutText(m_test->folder.path(name)), printedValues(frmClienti));
     }
 };
 

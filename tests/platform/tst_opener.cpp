@@ -17,17 +17,6 @@
 
 namespace {
 
-// Records what the opener hands to the desktop while it lives.
-struct OpenedUrls
-{
-    OpenedUrls()
-    {
-        TMisc::setOpener([this](const QUrl& url) { urls << url; });
-    }
-    ~OpenedUrls() { TMisc::setOpener({}); }
-    QList<QUrl> urls;
-};
-
 QString q(const QString& text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');

@@ -100,9 +100,17 @@ private slots:
     // Thousands of lines drawn from a few bytes (letters in both cases, blanks, '_', digits,
     // accented letters, bytes from 0x80 to 0x9F, 0xFF) behind shared prefixes, with many equal
     // lines, some groups of them large: the sort gives exactly the order of a stable sort by
-    // ResultList::compare.
+    // ResultList::compare. Once in a block that grows from nothing, once in a block reserved
+    // large (the huge-page block of a list of 100,000 lines).
+    void sortAgreesWithCompare_data()
+    {
+        QTest::addColumn<qsizetype>("reserved");
+        QTest::newRow("growing block") << qsizetype(0);
+        QTest::newRow("large block") << qsizetype(5 << 20);
+    }
     void sortAgreesWithCompare()
     {
+        QFETCH(qsizetype, reserved);
         const QByteArray alphabet("aAbBzZ _0\xE0\xC0\x80\x8A\x81\x9F\xFF", 16);
         const QList<QByteArray> prefixes{"", "ROSSI MARIO               ", "rossi mario               ",
                                          QByteArray(40, ' '), "Contratto \xE0 "};
@@ -123,6 +131,7 @@ private slots:
             drawn.insert(qsizetype(pick(std::size_t(drawn.size()))), i % 2 ? prefixes.at(1) : QByteArray());
 
         ResultLines lines;
+        lines.reserve(0, reserved);
         QStringList texts;
         for (const QByteArray& line : drawn) {
             char* out = lines.appendLine(line.size(), qint32(texts.size()));

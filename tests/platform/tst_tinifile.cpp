@@ -1,12 +1,11 @@
 #include "platform/Guard.h"
 #include "platform/TIniFile.h"
+#include "tests/common/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 const QByteArray kBom("\xEF\xBB\xBF");
@@ -248,20 +247,16 @@ private slots:
         TIniFile ini(path);
         ini.WriteString(QStringLiteral("Accesso"), QStringLiteral("Valore"), QStringLiteral("45B00F016619"));
 
-        rlimit saved{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tiny = saved;
-        tiny.rlim_cur = 8;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
         bool failed = false;
-        try {
-            ini.release();
-        } catch (const RuntimeError&) {
-            failed = true;
+        {
+            const FileSizeLimit limit(8);
+            QVERIFY(limit.active());
+            try {
+                ini.release();
+            } catch (const RuntimeError&) {
+                failed = true;
+            }
         }
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
 
         QVERIFY(failed);
         QCOMPARE(bytesOf(path), before);

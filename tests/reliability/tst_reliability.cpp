@@ -25,11 +25,9 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -189,14 +187,6 @@ QString referenceScramble(const QString& text)
     return out;
 }
 
-template <class T> T* child(QWidget* window, const char* name)
-{
-    auto* w = window->findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("missing control %s", name);
-    return w;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Writer)
@@ -265,16 +255,13 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("unins000.dll"));
         const QByteArray before = kBom + "[Accesso]\nValore=46983ABF9FE5FD5ACE6DD857066A\n\n";
         QVERIFY(writeAll(path, before));
-        rlimit saved{};
-        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tiny = saved;
-        tiny.rlim_cur = 1000;
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
         QString message;
-        const bool written = runWriter(Writer::Settings, path, &message);
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        bool written = false;
+        {
+            const FileSizeLimit limit(1000);
+            QVERIFY(limit.active());
+            written = runWriter(Writer::Settings, path, &message);
+        }
         QVERIFY(!written);
         QCOMPARE(message, QStringLiteral("Impossibile creare il file \"%1\". File too large").arg(path));
         QCOMPARE(readAll(path), before);

@@ -25,10 +25,7 @@ const QString kWarning =
 
 template <class T = QWidget> T* control(const char* name)
 {
-    auto* w = frmImpostaAvvio->findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("missing control %s", name);
-    return w;
+    return child<T>(frmImpostaAvvio, QString::fromLatin1(name));
 }
 
 QLineEdit* txtNome()

@@ -27,10 +27,7 @@ const QString kWarning = QStringLiteral(
 
 template <class T = QWidget> T* control(const QString& name, QWidget* window = nullptr)
 {
-    auto* w = (window ? window : static_cast<QWidget*>(frmImpostaCampi))->findChild<T*>(name);
-    if (!w)
-        qFatal("missing control %s", qPrintable(name));
-    return w;
+    return child<T>(window ? window : static_cast<QWidget*>(frmImpostaCampi), name);
 }
 
 QString nn(const char* prefix, int n)
@@ -52,13 +49,6 @@ QFrame* frame(int n)
 void click(const char* name)
 {
     control<QPushButton>(QString::fromLatin1(name))->click();
-}
-
-void showActive()
-{
-    frmImpostaCampi->show();
-    QApplication::setActiveWindow(frmImpostaCampi);
-    QVERIFY(QTest::qWaitForWindowActive(frmImpostaCampi));
 }
 
 } // namespace
@@ -245,7 +235,7 @@ void TestImpostaCampi::returnChainAndFrames()
     QFETCH(int, to);
     ProgramFolderFixture f;
     Msg::Recorder rec;
-    showActive();
+    showActive(frmImpostaCampi);
     box(from)->setFocus();
     QVERIFY(frame(from)->isVisible());
 

@@ -17,14 +17,6 @@
 #include <QTest>
 
 namespace {
-template <class T> T* child(QWidget* window, const char* name)
-{
-    auto* c = window->findChild<T*>(QLatin1String(name));
-    if (!c)
-        qFatal("control %s missing", name);
-    return c;
-}
-
 QLabel* lblMemory()
 {
     return child<QLabel>(frmMenuImpostazioni, "lblMemory");
@@ -66,8 +58,7 @@ class TstMenu : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolderFixture> m_folder;
-    std::unique_ptr<Msg::Recorder> m_messages;
+    std::unique_ptr<WindowTestFixture> m_test;
 
 private slots:
     void initTestCase()
@@ -77,19 +68,10 @@ private slots:
     }
     void init()
     {
-        m_folder = std::make_unique<ProgramFolderFixture>();
-        m_messages = std::make_unique<Msg::Recorder>();
-        for (QWidget* w : Program::windows())
-            w->hide();
+        m_test = std::make_unique<WindowTestFixture>();
         frmMenuImpostazioni->show();
     }
-    void cleanup()
-    {
-        for (QWidget* w : Program::windows())
-            w->hide();
-        m_messages.reset();
-        m_folder.reset();
-    }
+    void cleanup() { m_test.reset(); }
 
     void choice_data()
     {
@@ -145,7 +127,7 @@ private slots:
                            "salvare le modifiche effettuate.")));
         QCOMPARE(HelpTexts::join(HelpTexts::impostazioni().paragraphs).count(QStringLiteral("\r\n\r\n")), 4);
         QVERIFY(frmMenuImpostazioni->isVisible()); // the help leaves the menu as it was
-        QCOMPARE(m_messages->messages.size(), 0);
+        QCOMPARE(m_test->messages.messages.size(), 0);
     }
 };
 

@@ -16,8 +16,6 @@
 #include <QPushButton>
 #include <QStringEncoder>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 const QByteArray kBom("\xEF\xBB\xBF");
@@ -43,14 +41,6 @@ const QString kChangeError =
 const QString kChanged = QStringLiteral("P:Modifica della password completata con successo.");
 const QDateTime kOldTime(QDate(2001, 2, 3), QTime(4, 5, 6));
 
-template <class T> T* child(QWidget* window, const char* name)
-{
-    auto* c = window->findChild<T*>(QLatin1String(name));
-    if (!c)
-        qFatal("control %s missing", name);
-    return c;
-}
-
 // Types text key by key, as the user would (any character, also beyond Latin-1).
 void typeText(QWidget* box, const QString& text)
 {
@@ -73,8 +63,7 @@ class TstPassword : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolderFixture> m_folder;
-    std::unique_ptr<Msg::Recorder> m_messages;
+    std::unique_ptr<WindowTestFixture> m_test;
 
     QLineEdit* txtPassword() { return child<QLineEdit>(frmPassword, "txtPassword"); }
     QPushButton* passwordOK() { return child<QPushButton>(frmPassword, "cmdOK"); }
@@ -84,7 +73,7 @@ class TstPassword : public QObject
     QStringList recorded() const
     {
         QStringList out;
-        for (const auto& m : m_messages->messages)
+        for (const auto& m : m_test->messages.messages)
             out << (m.kind == Msg::Kind::Warning ? QStringLiteral("W:")
                     : m.kind == Msg::Kind::Plain ? QStringLiteral("P:")
                                                  : QStringLiteral("?:")) +
@@ -95,10 +84,10 @@ class TstPassword : public QObject
     void installFile(const QByteArray& bytes)
     {
         if (bytes == kFolder) {
-            QVERIFY(QDir().mkpath(m_folder->path(kFile)));
+            QVERIFY(QDir().mkpath(m_test->folder.path(kFile)));
         } else if (!bytes.isNull()) {
-            m_folder->write(kFile, bytes);
-            QFile f(m_folder->path(kFile));
+            m_test->folder.write(kFile, bytes);
+            QFile f(m_test->folder.path(kFile));
             QVERIFY(f.open(QIODevice::ReadWrite));
             QVERIFY(f.setFileTime(kOldTime, QFileDevice::FileModificationTime));
         }
@@ -107,13 +96,13 @@ class TstPassword : public QObject
     void verifyFileUntouched(const QByteArray& bytes)
     {
         if (bytes == kFolder) {
-            QVERIFY(QFileInfo(m_folder->path(kFile)).isDir());
+            QVERIFY(QFileInfo(m_test->folder.path(kFile)).isDir());
             return;
         }
-        QCOMPARE(QFileInfo::exists(m_folder->path(kFile)), !bytes.isNull());
-        QCOMPARE(m_folder->read(kFile), bytes);
+        QCOMPARE(QFileInfo::exists(m_test->folder.path(kFile)), !bytes.isNull());
+        QCOMPARE(m_test->folder.read(kFile), bytes);
         if (!bytes.isNull())
-            QCOMPARE(QFileInfo(m_folder->path(kFile)).lastModified(), kOldTime);
+            QCOMPARE(QFileInfo(m_test->folder.path(kFile)).lastModified(), kOldTime);
     }
 
     void openChangeWindow()
@@ -131,20 +120,11 @@ private slots:
     }
     void init()
     {
-        m_folder = std::make_unique<ProgramFolderFixture>();
-        m_messages = std::make_unique<Msg::Recorder>();
-        for (QWidget* w : Program::windows())
-            w->hide();
+        m_test = std::make_unique<WindowTestFixture>();
         txtPassword()->clear();
         frmPassword->show();
     }
-    void cleanup()
-    {
-        for (QWidget* w : Program::windows())
-            w->hide();
-        m_messages.reset();
-        m_folder.reset();
-    }
+    void cleanup() { m_test.reset(); }
 
     void login_data()
     {
@@ -281,7 +261,7 @@ private slots:
             QCOMPARE(texts, boxesAfter);
             child<QPushButton>(frmCambiaPassword, "cmdEsci")->click();
         } else {
-            QCOMPARE(m_folder->read(kFile), result);
+            QCOMPARE(m_test->folder.read(kFile), result);
         }
         // Closed (after the change or by "Chiudi"): back to an empty password window.
         QVERIFY(!frmCambiaPassword->isVisible());
@@ -291,7 +271,7 @@ private slots:
         QCOMPARE(frmPassword->focusWidget(), txtPassword());
 
         if (!login.isEmpty()) {
-            m_messages->clear();
+            m_test->messages.clear();
             typeText(txtPassword(), login);
             QTest::keyClick(txtPassword(), Qt::Key_Return);
             QCOMPARE(recorded(), QStringList());
@@ -310,15 +290,11 @@ private slots:
         typeText(box("txtConferma"), typed[2]);
 
         // Every write beyond a few bytes fails for the duration of the click.
-        rlimit saved{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tiny = saved;
-        tiny.rlim_cur = 8;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-        changeOK()->click();
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        {
+            const FileSizeLimit limit(8);
+            QVERIFY(limit.active());
+            changeOK()->click();
+        }
 
         QCOMPARE(recorded(), QStringList{kChangeError});
         verifyFileUntouched(kShipped);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <memory>
+
+class QTemporaryDir;
+
+// What every benchmark of a list shares: one folder of generated files per size, and the
+// measurement of an operation beside a raw sequential read of the file it reads.
+//
+// Counters: op_ms and raw_ms (mean per iteration), ratio = op / raw, the file's size and the
+// process's peak resident memory, both in MB, and their ratio.
+namespace BenchSupport {
+
+// The folders live in $FALDORIA_BENCH_DIR when set (and are kept), otherwise in a temporary
+// folder removed with this object.
+class Root
+{
+public:
+    Root();
+    ~Root();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_temporary;
+};
+
+// The folder of the files of `records` records, with a trailing separator.
+QString folderFor(int records);
+
+// Writes <folder of records>/name with writer unless a file of the right size is there.
+using Writer = bool (*)(const QString& path, int count, unsigned seed);
+void prepare(const QString& name, int records, qint64 recordSize, Writer writer);
+
+// The baseline: the whole file in the lists' large sequential blocks, nothing decoded.
+std::uint64_t rawRead(const QString& path, qint64 recordSize);
+
+// Points the program folder at the files of `records` records and runs op once per iteration,
+// each time after a raw read of <folder>/name (not timed).
+void measure(benchmark::State& state, int records, const QString& name, qint64 recordSize,
+             const std::function<void()>& op);
+
+// The same beside a baseline of the caller's (counter baseCounter); fileBytes is the size of the
+// file the operation reads.
+void measure(benchmark::State& state, int records, qint64 fileBytes, const std::function<void()>& baseline,
+             const std::function<void()>& op, const char* baseCounter);
+
+// The sizes measured.
+inline constexpr int sizes[] = {1000, 10000, 100000};
+
+} // namespace BenchSupport

@@ -1,0 +1,129 @@
+// The customer search (two criteria, none), the recontact list and the double-click load (into
+// the customer card and into the record card's contact boxes) on generated registers of 1,000,
+// 10,000 and 100,000 customers, each measured beside a raw sequential read of the same file in
+// the same run (counters: see BenchSupport.h).
+#include "archive/TfrmDatabase.h"
+#include "bench/BenchSupport.h"
+#include "bench/CustomerGenerator.h"
+#include "customers/CustomerFile.h"
+#include "customers/CustomerListCard.h"
+#include "customers/TfrmClienti.h"
+#include "customers/TfrmRicontatta.h"
+#include "customers/TfrmTrovaClienti.h"
+#include "platform/Platform.h"
+#include "platform/ResultList.h"
+#include "shell/Globals.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <benchmark/benchmark.h>
+#include <functional>
+
+namespace {
+
+void measure(benchmark::State& state, int records, const std::function<void()>& op)
+{
+    BenchSupport::measure(state, records, QStringLiteral("Clienti.pro"), CustomerFile::recordSize, op);
+}
+
+qsizetype listed(QWidget* form)
+{
+    return form->findChild<ResultListView*>(QStringLiteral("lstRecords"))->lines()->rowCount();
+}
+
+void searchWith(benchmark::State& state, const QMap<QString, QString>& criteria)
+{
+    const int records = int(state.range(0));
+    TfrmTrovaClienti form;
+    form.lblMemory()->setText(QStringLiteral("clienti"));
+    for (auto it = criteria.begin(); it != criteria.end(); ++it)
+        form.findChild<QLineEdit*>(it.key())->setText(it.value());
+    qsizetype count = 0;
+    measure(state, records, [&] {
+        form.btnCercaClick();
+        count = listed(&form);
+    });
+    state.counters["listed"] = double(count);
+}
+
+void BM_CustomerSearchTwoCriteria(benchmark::State& state)
+{
+    searchWith(state, {{QStringLiteral("txtCliente"), QStringLiteral("ross")},
+                       {QStringLiteral("txtComuneRes"), QStringLiteral("mi")}});
+}
+
+void BM_CustomerSearchNoCriteria(benchmark::State& state)
+{
+    searchWith(state, {});
+}
+
+void BM_RecontactList(benchmark::State& state)
+{
+    const int records = int(state.range(0));
+    TfrmRicontatta form;
+    qsizetype count = 0;
+    measure(state, records, [&] {
+        form.show(); // fills the list
+        count = listed(&form);
+        form.hide();
+    });
+    state.counters["listed"] = double(count);
+}
+
+void BM_DoubleClickLoadCustomerCard(benchmark::State& state)
+{
+    const int records = int(state.range(0));
+    measure(state, records, [&] { CustomerListCard::loadIntoCustomerCard(records / 2 + 1); });
+}
+
+void BM_DoubleClickLoadRecordCard(benchmark::State& state)
+{
+    const int records = int(state.range(0));
+    measure(state, records, [&] { CustomerListCard::loadIntoRecordCard(records / 2 + 1); });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+
+    const BenchSupport::Root root;
+    const auto& sizes = BenchSupport::sizes;
+    for (const int records : sizes)
+        BenchSupport::prepare(QStringLiteral("Clienti.pro"), records, CustomerFile::recordSize,
+                              CustomerGenerator::write);
+    Platform::setProgramFolder(BenchSupport::folderFor(sizes[0]));
+    frmDatabase = new TfrmDatabase();
+    frmClienti = new TfrmClienti();
+
+    const auto lists = {
+        benchmark::RegisterBenchmark("CustomerSearchTwoCriteria", BM_CustomerSearchTwoCriteria),
+        benchmark::RegisterBenchmark("CustomerSearchNoCriteria", BM_CustomerSearchNoCriteria),
+        benchmark::RegisterBenchmark("RecontactList", BM_RecontactList)};
+    const auto loads = {
+        benchmark::RegisterBenchmark("DoubleClickLoadCustomerCard", BM_DoubleClickLoadCustomerCard),
+        benchmark::RegisterBenchmark("DoubleClickLoadRecordCard", BM_DoubleClickLoadRecordCard)};
+    for (const auto& group : {lists, loads}) {
+        for (auto* bench : group) {
+            for (const int records : sizes)
+                bench->Arg(records);
+            bench->Unit(benchmark::kMillisecond);
+        }
+    }
+    // A load reads one record: without a bound on the iterations, the untimed raw reads beside
+    // it would run for as long as it takes the loads to add up to the minimum time.
+    for (auto* bench : loads)
+        bench->Iterations(50);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete frmClienti;
+    frmClienti = nullptr;
+    delete frmDatabase;
+    frmDatabase = nullptr;
+    return 0;
+}

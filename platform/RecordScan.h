@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/RecordFile.h"
+#include "platform/ResultList.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <cstring>
+#include <span>
+#include <string_view>
+
+// The pieces every result list of a record file is made of: the raw text of a field, a padded
+// piece of a list line, a search criterion, and the one sequential scan that feeds a list.
+// Records are read as raw bytes in large blocks; only the fields a line or a criterion needs
+// are looked at.
+namespace RecordScan {
+
+// A field of a record in raw form: the offset of its length byte and its width.
+struct FieldRef
+{
+    int offset;
+    int width;
+};
+
+// The field's stored text trimmed of bytes up to the blank. Windows-1252 keeps the codes 0 to 32
+// where Unicode has them, so trimming bytes trims the decoded text alike. A length byte over
+// the width reads as the width.
+inline std::string_view trimmed(const char* record, FieldRef f)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(record + f.offset);
+    int length = p[0] > f.width ? f.width : p[0];
+    const char* text = record + f.offset + 1;
+    int start = 0;
+    while (start < length && static_cast<unsigned char>(text[start]) <= 32)
+        ++start;
+    while (length > start && static_cast<unsigned char>(text[length - 1]) <= 32)
+        --length;
+    return {text + start, std::size_t(length - start)};
+}
+
+// Writes the field's trimmed bytes cut or filled with blanks to width; returns the end.
+inline char* putPadded(char* out, const char* record, FieldRef f, int width)
+{
+    const std::string_view text = trimmed(record, f);
+    const std::size_t n = text.size() < std::size_t(width) ? text.size() : std::size_t(width);
+    std::memcpy(out, text.data(), n);
+    std::memset(out + n, ' ', std::size_t(width) - n);
+    return out + width;
+}
+
+template <std::size_t N> char* putLiteral(char* out, const char (&literal)[N])
+{
+    std::memcpy(out, literal, N - 1);
+    return out + N - 1;
+}
+
+// True when the field, trimmed, is exactly "Sì" (capital S, accented i).
+inline bool isSi(const char* record, FieldRef f)
+{
+    return trimmed(record, f) == std::string_view("S\xEC", 2); // Windows-1252
+}
+
+// One criterion in use: the box's text as typed, matched lower-cased (A to Z only) anywhere in
+// the field's trimmed, lower-cased text. Every character stands for itself.
+class Criterion
+{
+public:
+    Criterion(FieldRef field, const QString& typed);
+    bool matches(const char* record) const;
+
+private:
+    FieldRef m_field;
+    QByteArray m_key;       // Windows-1252, lower-cased
+    bool m_possible = true; // false when the text holds a character no field can hold
+};
+
+// The criteria in use among the box texts (those not empty after trimming); fields[i] is the
+// field of box i.
+QList<Criterion> criteria(std::span<const FieldRef> fields, std::span<const QString> boxes);
+
+// True when every criterion accepts the record (also when there are none).
+bool matchesAll(const QList<Criterion>& criteria, const char* record);
+
+// Records per sequential read.
+inline constexpr qint32 blockRecords = 1024;
+
+// Reads the whole file in blocks of blockRecords records, in file order. For every record that
+// accept() takes, lineLength(record) bytes are appended to out for its record number (1-based)
+// and writeLine(out, record) fills them. Throws RecordFileError; the lines appended before a
+// failure stay in out.
+template <class Accept, class Length, class Write>
+void scan(RecordFile& file, Accept accept, Length lineLength, Write writeLine, ResultLines& out)
+{
+    const qint32 count = file.count();
+    const qint64 size = file.recordSize();
+    QByteArray buffer;
+    for (qint32 index = 0; index < count;) {
+        const qint32 got = file.readBlock(index, blockRecords, buffer);
+        if (got <= 0)
+            break;
+        const char* data = buffer.constData();
+        for (qint32 i = 0; i < got; ++i) {
+            const char* record = data + qint64(i) * size;
+            if (accept(record))
+                writeLine(out.appendLine(lineLength(record), index + i + 1), record);
+        }
+        index += got;
+    }
+}
+
+} // namespace RecordScan
