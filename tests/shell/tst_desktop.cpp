@@ -12,6 +12,8 @@
 #include "archive/TfrmZoom.h"
 #include "customers/TfrmClienti.h"
 #include "customers/TfrmExpClienti.h"
+#include "customers/TfrmRicontatta.h"
+#include "customers/TfrmTrovaClienti.h"
 #include "platform/Artwork.h"
 #include "platform/Messages.h"
 #include "platform/TForm.h"
@@ -102,6 +104,10 @@ std::unique_ptr<TForm> makeSecondary(const QString& kind)
         w = std::make_unique<TfrmExpDatabase>(frmDatabase);
     else if (kind == QLatin1String("customer export"))
         w = std::make_unique<TfrmExpClienti>(frmClienti);
+    else if (kind == QLatin1String("customer search"))
+        w = std::make_unique<TfrmTrovaClienti>(frmClienti);
+    else if (kind == QLatin1String("recontact list"))
+        w = std::make_unique<TfrmRicontatta>(frmClienti);
     else if (kind == QLatin1String("info"))
         w = std::make_unique<TfrmInfo>(frmAvvio);
     else if (kind == QLatin1String("about"))
@@ -225,6 +231,10 @@ private slots:
                                        << "frmDatabase" << false;
         QTest::newRow("customer export") << "customer export"
                                          << "frmClienti" << false;
+        QTest::newRow("customer search") << "customer search"
+                                         << "frmClienti" << false;
+        QTest::newRow("recontact list") << "recontact list"
+                                        << "frmClienti" << false;
     }
     void windowManagerClose()
     {
@@ -356,6 +366,25 @@ private slots:
                                                        << "" << esc << "frmDatabase" << none << false << "";
         QTest::newRow("customer export: Escape is Esci") << "customer export"
                                                          << "" << esc << "frmClienti" << none << false << "";
+        QTest::newRow("customer search: Escape on the criteria")
+            << "customer search"
+            << "" << esc << "frmClienti" << none << false << "";
+        QTest::newRow("customer search: Return on Cerca shows the list")
+            << "customer search"
+            << "btnCerca" << ret << "frmClienti,frmTrovaClienti" << none << false << "txtTrova";
+        QTest::newRow("customer search: Escape on the list is its Chiudi")
+            << "customer search"
+            << "btnCerca" << QList<int>{Qt::Key_Return, Qt::Key_Escape} << "frmClienti" << none << false
+            << "";
+        QTest::newRow("recontact: Return twice presses Trova")
+            << "recontact list"
+            << "txtTrova" << ret2 << "frmClienti,frmRicontatta" << QStringList{noItems} << false << "";
+        QTest::newRow("recontact: Escape is Chiudi")
+            << "recontact list"
+            << "txtTrova" << esc << "frmClienti" << none << false << "";
+        QTest::newRow("recontact: Return on Chiudi")
+            << "recontact list"
+            << "btnChiudi" << ret << "frmClienti" << none << false << "";
     }
     void keys()
     {
