@@ -85,26 +85,26 @@ QComboBox* Cards::provinceCombo(QWidget* parent, const QString& name)
     return combo;
 }
 
-Cards::Machine::Machine(QWidget* window, Spec spec, Hooks hooks)
-    : QObject(window), m_window(window), m_spec(std::move(spec)), m_hooks(std::move(hooks))
+Cards::Machine::Machine(QWidget* window, Description card, Hooks hooks)
+    : QObject(window), m_window(window), m_card(std::move(card)), m_hooks(std::move(hooks))
 {
-    for (const Box& row : m_spec.boxes) {
+    for (const Box& row : m_card.boxes) {
         auto* w = child<QWidget>(window, row.name);
         auto* combo = qobject_cast<QComboBox*>(w);
         m_boxes.push_back(w);
         m_edits.push_back(combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(w));
     }
-    for (const Hidden& row : m_spec.hidden)
+    for (const Hidden& row : m_card.hidden)
         m_hidden.push_back(child<QLabel>(window, row.name));
-    m_flag = child<QCheckBox>(window, m_spec.flagBox);
+    m_flag = child<QCheckBox>(window, m_card.flagBox);
     m_position = child<QLabel>(window, "lblPosizione");
     wire();
 }
 
 int Cards::Machine::indexOf(const char* name) const
 {
-    for (std::size_t i = 0; i < m_spec.boxes.size(); ++i)
-        if (qstrcmp(m_spec.boxes[i].name, name) == 0)
+    for (std::size_t i = 0; i < m_card.boxes.size(); ++i)
+        if (qstrcmp(m_card.boxes[i].name, name) == 0)
             return int(i);
     qFatal("Cards::Machine: no box %s", name);
 }
@@ -114,12 +114,12 @@ void Cards::Machine::wire()
     QList<QPair<QWidget*, QWidget*>> chain;
     const int n = boxCount();
     for (int i = 0; i < n; ++i) {
-        const Box& row = m_spec.boxes[std::size_t(i)];
+        const Box& row = m_card.boxes[std::size_t(i)];
         QWidget* w = m_boxes[std::size_t(i)];
         QLineEdit* edit = m_edits[std::size_t(i)];
         edit->setMaxLength(row.field.width);
         if (!m_window->findChild<QFrame*>(QLatin1String(row.frame)))
-            Ui::highlightFrame(w, QLatin1String(row.frame), m_spec.frameMargin);
+            Ui::highlightFrame(w, QLatin1String(row.frame), m_card.frameMargin);
         chain.append(qMakePair(w, m_boxes[std::size_t((i + 1) % n)]));
         if (i + 1 < n)
             QWidget::setTabOrder(w, m_boxes[std::size_t(i + 1)]);
@@ -187,17 +187,17 @@ void Cards::Machine::load(const void* record, qint32 n)
 {
     const auto* bytes = static_cast<const unsigned char*>(record);
     for (int i = 0; i < boxCount(); ++i) {
-        const Field f = m_spec.boxes[std::size_t(i)].field;
+        const Field f = m_card.boxes[std::size_t(i)].field;
         m_edits[std::size_t(i)]->setText(RecordTextCodec::load(bytes + f.offset, f.width));
         m_edits[std::size_t(i)]->setCursorPosition(0); // a long text shows its beginning
     }
-    const QString flag = RecordTextCodec::load(bytes + m_spec.flag.offset, m_spec.flag.width);
+    const QString flag = RecordTextCodec::load(bytes + m_card.flag.offset, m_card.flag.width);
     if (flag == QString::fromUtf8(kSi))
         m_flag->setChecked(true);
     else if (flag == QLatin1String("No"))
         m_flag->setChecked(false);
     for (std::size_t i = 0; i < m_hidden.size(); ++i) {
-        const Field f = m_spec.hidden[i].field;
+        const Field f = m_card.hidden[i].field;
         m_hidden[i]->setText(RecordTextCodec::load(bytes + f.offset, f.width));
     }
     m_position->setText(QString::number(n));
@@ -205,16 +205,16 @@ void Cards::Machine::load(const void* record, qint32 n)
 
 QByteArray Cards::Machine::record() const
 {
-    QByteArray r(qsizetype(m_spec.recordSize), '\0');
+    QByteArray r(qsizetype(m_card.recordSize), '\0');
     auto* bytes = reinterpret_cast<unsigned char*>(r.data());
     for (int i = 0; i < boxCount(); ++i) {
-        const Field f = m_spec.boxes[std::size_t(i)].field;
+        const Field f = m_card.boxes[std::size_t(i)].field;
         RecordTextCodec::store(bytes + f.offset, f.width, m_edits[std::size_t(i)]->text());
     }
-    RecordTextCodec::store(bytes + m_spec.flag.offset, m_spec.flag.width,
+    RecordTextCodec::store(bytes + m_card.flag.offset, m_card.flag.width,
                            m_flag->isChecked() ? QString::fromUtf8(kSi) : QStringLiteral("No"));
     for (std::size_t i = 0; i < m_hidden.size(); ++i) {
-        const Field f = m_spec.hidden[i].field;
+        const Field f = m_card.hidden[i].field;
         RecordTextCodec::store(bytes + f.offset, f.width, m_hidden[i]->text());
     }
     return r;
@@ -227,12 +227,12 @@ QByteArray Cards::Machine::record() const
 template <class Body> bool Cards::Machine::withFile(Body body)
 {
     try {
-        RecordFile file = m_spec.open();
+        RecordFile file = m_card.open();
         body(file);
         file.close();
         return true;
     } catch (const RecordFileError&) {
-        Msg::error(m_spec.accessFailure);
+        Msg::error(m_card.accessFailure);
         return false;
     }
 }
@@ -258,7 +258,7 @@ bool Cards::Machine::countToShow(qint32& n)
 // Reads card `number`, closes the file, then shows it through the card's own load.
 void Cards::Machine::show(qint32 number)
 {
-    QByteArray r(qsizetype(m_spec.recordSize), '\0');
+    QByteArray r(qsizetype(m_card.recordSize), '\0');
     if (!withFile([&](RecordFile& file) { file.read(number - 1, r.data()); }))
         return;
     m_hooks.showRecord(r, number);
@@ -312,7 +312,7 @@ void Cards::Machine::previous()
 
 void Cards::Machine::save()
 {
-    for (const Required& req : m_spec.required) {
+    for (const Required& req : m_card.required) {
         const int i = indexOf(req.box);
         if (Text::trim(box(i)->text()).isEmpty()) {
             Msg::warning(QString::fromUtf8(req.warning));

@@ -81,7 +81,7 @@ struct Hint
     const char* text;
 };
 
-struct Spec
+struct Description
 {
     std::span<const Box> boxes;
     std::span<const Hidden> hidden;
@@ -116,7 +116,7 @@ class Machine : public QObject
 public:
     // The controls are looked up by name among the window's children; call once the window's
     // controls exist.
-    Machine(QWidget* window, Spec spec, Hooks hooks);
+    Machine(QWidget* window, Description card, Hooks hooks);
 
     int boxCount() const { return int(m_boxes.size()); }
     QWidget* boxWidget(int index) const { return m_boxes[std::size_t(index)]; }
@@ -153,7 +153,7 @@ private:
     void show(qint32 number);
 
     QWidget* m_window;
-    Spec m_spec;
+    Description m_card;
     Hooks m_hooks;
     std::vector<QWidget*> m_boxes;
     std::vector<QLineEdit*> m_edits;
