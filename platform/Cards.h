@@ -81,6 +81,8 @@ struct Hint
     const char* text;
 };
 
+// Everything that makes one card: its boxes, hidden labels, flag, required boxes, record size,
+// file opener, access-failure text and frame margin.
 struct Description
 {
     std::span<const Box> boxes;
