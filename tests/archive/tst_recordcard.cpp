@@ -30,9 +30,6 @@ const QString kSaved =
 const QString kDuplicated =
     QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente."
                    "\n\r\n\rAl termine premere Salva per inserire la scheda in archivio.");
-const QString kAccess = QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                                       "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                                       "installazione del programma.");
 constexpr int kSize = 3310;
 
 template <class T = QWidget> T* control(const QString& name)

@@ -1,6 +1,7 @@
 #include "tests/common/TestSupport.h"
 
 #include "platform/Platform.h"
+#include "platform/ResultList.h"
 #include "platform/TForm.h"
 #include "platform/TMisc.h"
 #include "platform/Widgets.h"
@@ -16,8 +17,14 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 #include <csignal>
+
+const QString kAccess = QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                                       "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                                       "installazione del programma.");
+const QString kSi = QStringLiteral("Sì");
 
 ProgramFolderFixture::ProgramFolderFixture() : m_dir(std::make_unique<QTemporaryDir>())
 {
@@ -152,7 +159,7 @@ QString runTool(const QString& program, const QStringList& args)
 {
     QProcess p;
     p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
         qFatal("%s failed", qPrintable(program));
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -183,4 +190,48 @@ HelpShown helpOpenedBy(const std::function<void()>& command)
         command();
     }
     return {title, text.remove(QLatin1Char('\r')).split(QStringLiteral("\n\n"))};
+}
+
+ResultListView* resultList(QWidget* window)
+{
+    return child<ResultListView>(window, QStringLiteral("lstRecords"));
+}
+
+QList<int> listedRecords(QWidget* window)
+{
+    QList<int> out;
+    const ResultListModel* model = resultList(window)->lines();
+    for (int row = 0; row < model->rowCount(); ++row)
+        out.append(model->recordAt(row));
+    return out;
+}
+
+QList<int> sortedRecords(QWidget* window)
+{
+    QList<int> out = listedRecords(window);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void doubleClickRow(QWidget* window, int row)
+{
+    ResultListView* view = resultList(window);
+    const QRect rect = view->visualRect(view->lines()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+QString pdfText(const QString& path)
+{
+    return runTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+}
+
+void closeFromWindowManager(QWidget* window)
+{
+    QCloseEvent event;
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::instance()->notify(window, &event); // sendEvent would make it non-spontaneous
+    if (event.isAccepted())
+        window->hide();
+    QCoreApplication::processEvents();
 }

@@ -14,6 +14,12 @@
 #include <sys/resource.h>
 
 class QLineEdit;
+class ResultListView;
+
+// The message every archive window gives when its file cannot be opened or written.
+extern const QString kAccess;
+// The stored "yes" of a flag field.
+extern const QString kSi;
 
 // A temporary program folder for one test: every data file the program touches lives in it.
 class ProgramFolderFixture
@@ -125,3 +131,21 @@ struct HelpShown
     QStringList paragraphs;
 };
 HelpShown helpOpenedBy(const std::function<void()>& command);
+
+// The result list of a search or list window.
+ResultListView* resultList(QWidget* window);
+
+// The record numbers of the window's list, in list order, and sorted.
+QList<int> listedRecords(QWidget* window);
+QList<int> sortedRecords(QWidget* window);
+
+// Selects a line of the window's list with the mouse and double-clicks it.
+void doubleClickRow(QWidget* window, int row);
+
+// The text of a PDF, in reading order.
+QString pdfText(const QString& path);
+
+// What the window system does with the window manager's close request (close box, Alt+F4): a
+// spontaneous close event, the window hidden when the event is accepted; then the command it
+// started has its turn.
+void closeFromWindowManager(QWidget* window);

@@ -31,9 +31,6 @@ const QString kDuplicated =
                    "\n\r\n\rAl termine premere Salva per inserire la scheda in archivio.");
 const QString kNotYetSaved = QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire "
                                             "soltanto dopo che questa è stata inserita in archivio.");
-const QString kAccess = QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                                       "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                                       "installazione del programma.");
 const QString kNoName =
     QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del Cliente.");
 constexpr int kSize = 3372;

@@ -36,23 +36,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 
 namespace {
-
-// What the window system does with the window manager's close request (close box, Alt+F4): a
-// spontaneous close event, the window hidden when the event is accepted; then the command it
-// started has its turn.
-void closeFromWindowManager(QWidget* window)
-{
-    QCloseEvent event;
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    QCoreApplication::instance()->notify(window, &event); // sendEvent would make it non-spontaneous
-    if (event.isAccepted())
-        window->hide();
-    QCoreApplication::processEvents();
-}
 
 template <class T = QWidget> T* control(QWidget* window, const char* name)
 {
