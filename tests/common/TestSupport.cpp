@@ -25,6 +25,13 @@ const QString kAccess = QStringLiteral("Attenzione: il sistema non permette di a
                                        "Accertarsi di possedere i privilegi di scrittura nella cartella di "
                                        "installazione del programma.");
 const QString kSi = QStringLiteral("Sì");
+const QString kNoCards = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString kInserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString kSaved =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString kDuplicated =
+    QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente."
+                   "\n\r\n\rAl termine premere Salva per inserire la scheda in archivio.");
 
 ProgramFolderFixture::ProgramFolderFixture() : m_dir(std::make_unique<QTemporaryDir>())
 {

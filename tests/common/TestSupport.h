@@ -20,6 +20,12 @@ class ResultListView;
 extern const QString kAccess;
 // The stored "yes" of a flag field.
 extern const QString kSi;
+// What both cards say on their file's commands: no records, a card inserted, a card saved, a card
+// duplicated.
+extern const QString kNoCards;
+extern const QString kInserted;
+extern const QString kSaved;
+extern const QString kDuplicated;
 
 // A temporary program folder for one test: every data file the program touches lives in it.
 class ProgramFolderFixture
