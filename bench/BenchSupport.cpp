@@ -4,6 +4,7 @@
 #include "platform/RecordFile.h"
 #include "platform/RecordScan.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -102,4 +103,34 @@ void BenchSupport::measure(benchmark::State& state, int records, qint64 fileByte
     state.counters["file_MB"] = fileMb;
     state.counters["peak_rss_MB"] = peakRssMb();
     state.counters["rss/file"] = peakRssMb() / fileMb;
+}
+
+int BenchSupport::run(int argc, char** argv, const QString& name, qint64 recordSize, Writer writer,
+                      std::initializer_list<Benchmark> benchmarks, const std::function<void()>& setUp,
+                      const std::function<void()>& tearDown)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+
+    const Root root;
+    for (const int records : sizes)
+        prepare(name, records, recordSize, writer);
+    Platform::setProgramFolder(folderFor(sizes[0]));
+    if (setUp)
+        setUp();
+    for (const Benchmark& b : benchmarks) {
+        auto* bench = benchmark::RegisterBenchmark(b.name, b.function);
+        for (const int records : sizes)
+            bench->Arg(records);
+        bench->Unit(benchmark::kMillisecond);
+        if (b.iterations > 0)
+            bench->Iterations(b.iterations);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (tearDown)
+        tearDown();
+    return 0;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QTemporaryDir;
@@ -48,5 +49,22 @@ void measure(benchmark::State& state, int records, qint64 fileBytes, const std::
 
 // The sizes measured.
 inline constexpr int sizes[] = {1000, 10000, 100000};
+
+// One benchmark of a program: its name, its function and, where the untimed work beside each
+// iteration would otherwise run for long, a fixed number of iterations (0: Google Benchmark's own).
+struct Benchmark
+{
+    const char* name;
+    void (*function)(benchmark::State&);
+    benchmark::IterationCount iterations = 0;
+};
+
+// The whole of a benchmark program: Qt offscreen unless a platform is chosen, the command line,
+// the generated file `name` of every size, the program folder on the smallest size, then setUp
+// (the windows the benchmarks drive); every benchmark on every size in milliseconds; then
+// tearDown. Returns the program's exit code.
+int run(int argc, char** argv, const QString& name, qint64 recordSize, Writer writer,
+        std::initializer_list<Benchmark> benchmarks, const std::function<void()>& setUp = {},
+        const std::function<void()>& tearDown = {});
 
 } // namespace BenchSupport

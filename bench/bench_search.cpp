@@ -9,11 +9,9 @@
 #include "archive/TfrmTrovaDatabase.h"
 #include "bench/ArchiveGenerator.h"
 #include "bench/BenchSupport.h"
-#include "platform/Platform.h"
 #include "platform/ResultList.h"
 #include "shell/Globals.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
@@ -75,30 +73,15 @@ void BM_DoubleClickLoad(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-
-    const BenchSupport::Root root;
-    const auto& sizes = BenchSupport::sizes;
-    for (const int records : sizes)
-        BenchSupport::prepare(QStringLiteral("Database.pro"), records, ArchiveFile::recordSize,
-                              ArchiveGenerator::write);
-    Platform::setProgramFolder(BenchSupport::folderFor(sizes[0]));
-    frmDatabase = new TfrmDatabase();
-
-    for (auto* bench : {benchmark::RegisterBenchmark("SearchTwoCriteria", BM_SearchTwoCriteria),
-                        benchmark::RegisterBenchmark("SearchNoCriteria", BM_SearchNoCriteria),
-                        benchmark::RegisterBenchmark("FlaggedList", BM_FlaggedList),
-                        benchmark::RegisterBenchmark("DoubleClickLoad", BM_DoubleClickLoad)}) {
-        for (const int records : sizes)
-            bench->Arg(records);
-        bench->Unit(benchmark::kMillisecond);
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete frmDatabase;
-    frmDatabase = nullptr;
-    return 0;
+    return BenchSupport::run(
+        argc, argv, QStringLiteral("Database.pro"), ArchiveFile::recordSize, ArchiveGenerator::write,
+        {{"SearchTwoCriteria", BM_SearchTwoCriteria},
+         {"SearchNoCriteria", BM_SearchNoCriteria},
+         {"FlaggedList", BM_FlaggedList},
+         {"DoubleClickLoad", BM_DoubleClickLoad}},
+        [] { frmDatabase = new TfrmDatabase(); },
+        [] {
+            delete frmDatabase;
+            frmDatabase = nullptr;
+        });
 }
