@@ -511,28 +511,18 @@ private slots:
         ProgramFolderFixture folder;
         folder.write("Database.pro", archive({{{"campo01", "Primo"}, {"segnala", kSi}},
                                               {{"campo01", "Secondo"}, {"segnala", kSi}}}));
-        QString mode = "(none)";
-        QList<int> listed;
-        ModalDriver driver([&](QDialog& dialog) {
-            if (auto* search = qobject_cast<TfrmTrovaDatabase*>(&dialog)) {
-                mode = search->lblMemory()->text();
-                search->show();
-                ::search(*search);
-            } else {
-                QVERIFY(qobject_cast<TfrmSegnalati*>(&dialog));
-                dialog.show();
-            }
-            QCOMPARE(dialog.parentWidget(), frmDatabase);
-            listed = listedRecords(&dialog);
-            resultList(&dialog)->selectRow(1);
-            doubleClickRow(&dialog, 1);
-        });
-        if (flaggedList)
-            frmDatabase->cmdSegnalatiClick();
-        else
-            frmDatabase->cmdTrovaClick();
-        QCOMPARE(mode, flaggedList ? QString("(none)") : QString("database"));
-        QCOMPARE(listed, (QList<int>{1, 2}));
+        const OpenedList opened = openListAndDoubleClick(
+            [&] {
+                if (flaggedList)
+                    frmDatabase->cmdSegnalatiClick();
+                else
+                    frmDatabase->cmdTrovaClick();
+            },
+            1);
+        QCOMPARE(opened.className, flaggedList ? QString("TfrmSegnalati") : QString("TfrmTrovaDatabase"));
+        QCOMPARE(opened.owner, frmDatabase);
+        QCOMPARE(opened.mode, flaggedList ? QString("(none)") : QString("database"));
+        QCOMPARE(opened.listed, (QList<int>{1, 2}));
         QCOMPARE(child<QLabel>(frmDatabase, "lblPosizione")->text(), QString("2"));
         QCOMPARE(cardText("txtCampo01"), QString("Secondo"));
     }

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 #include <csignal>
@@ -226,6 +227,26 @@ void doubleClickRow(QWidget* window, int row)
     const QRect rect = view->visualRect(view->lines()->index(row, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+OpenedList openListAndDoubleClick(const std::function<void()>& command, int row)
+{
+    OpenedList out;
+    ModalDriver driver([&](QDialog& dialog) {
+        out.className = QString::fromLatin1(dialog.metaObject()->className());
+        out.owner = dialog.parentWidget();
+        if (auto* memory = dialog.findChild<QLabel*>(QStringLiteral("lblMemory")))
+            out.mode = memory->text();
+        dialog.show();
+        if (auto* cerca = dialog.findChild<QPushButton*>(QStringLiteral("btnCerca")))
+            QTest::mouseClick(cerca, Qt::LeftButton);
+        out.listed = listedRecords(&dialog);
+        resultList(&dialog)->selectRow(row);
+        doubleClickRow(&dialog, row);
+        out.closed = !dialog.isVisible();
+    });
+    command();
+    return out;
 }
 
 QString pdfText(const QString& path)

@@ -148,6 +148,21 @@ QList<int> sortedRecords(QWidget* window);
 // Selects a line of the window's list with the mouse and double-clicks it.
 void doubleClickRow(QWidget* window, int row);
 
+// What a command that opens a result list window modal led to: the window's class, its owner, its
+// mode word ("(none)" for a window without one, read before it is shown), the records it listed
+// and whether the double-click closed it.
+struct OpenedList
+{
+    QString className;
+    QWidget* owner = nullptr;
+    QString mode = QStringLiteral("(none)");
+    QList<int> listed;
+    bool closed = false;
+};
+// Runs command; the list window it opens is shown, searched with no criteria when it is a search
+// window (one with "Cerca", pressed with the mouse), and its line row selected and double-clicked.
+OpenedList openListAndDoubleClick(const std::function<void()>& command, int row);
+
 // The text of a PDF, in reading order.
 QString pdfText(const QString& path);
 

@@ -614,30 +614,19 @@ private slots:
         ProgramFolderFixture folder;
         folder.write("Clienti.pro", customers({{{"Cliente", "Primo"}, {"Ricontatta", kSi}},
                                                {{"Cliente", "Secondo"}, {"Ricontatta", kSi}}}));
-        QString mode = "(none)";
-        QList<int> listed;
-        bool closed = false;
-        ModalDriver driver([&](QDialog& dialog) {
-            QCOMPARE(dialog.parentWidget(), frmClienti);
-            if (auto* search = qobject_cast<TfrmTrovaClienti*>(&dialog)) {
-                mode = search->lblMemory()->text();
-                search->show();
-                ::search(*search);
-            } else {
-                QVERIFY(qobject_cast<TfrmRicontatta*>(&dialog));
-                dialog.show();
-            }
-            listed = listedRecords(&dialog);
-            doubleClickRow(&dialog, 1);
-            closed = !dialog.isVisible();
-        });
-        if (recontact)
-            frmClienti->cmdRicontattaClick();
-        else
-            frmClienti->cmdTrovaClick();
-        QCOMPARE(mode, recontact ? QString("(none)") : QString("clienti"));
-        QCOMPARE(listed, (QList<int>{1, 2}));
-        QVERIFY(closed);
+        const OpenedList opened = openListAndDoubleClick(
+            [&] {
+                if (recontact)
+                    frmClienti->cmdRicontattaClick();
+                else
+                    frmClienti->cmdTrovaClick();
+            },
+            1);
+        QCOMPARE(opened.className, recontact ? QString("TfrmRicontatta") : QString("TfrmTrovaClienti"));
+        QCOMPARE(opened.owner, frmClienti);
+        QCOMPARE(opened.mode, recontact ? QString("(none)") : QString("clienti"));
+        QCOMPARE(opened.listed, (QList<int>{1, 2}));
+        QVERIFY(opened.closed);
         QCOMPARE(child<QLabel>(frmClienti, "lblPosizione")->text(), QString("2"));
         QCOMPARE(child<QLineEdit>(frmClienti, "txtCliente")->text(), QString("Secondo"));
     }
