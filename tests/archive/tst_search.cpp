@@ -387,17 +387,10 @@ private slots:
         photo.fill(Qt::red);
         photo.save(folder.path(QString("%1.jpg").arg(row + 2)));
 
-        std::unique_ptr<TForm> form;
-        if (flaggedList) {
-            form = std::make_unique<TfrmSegnalati>();
-            form->show();
-        } else {
-            auto search = std::make_unique<TfrmTrovaDatabase>();
-            search->lblMemory()->setText(" database ");
-            search->show();
-            ::search(*search, {{0, "gemello"}});
-            form = std::move(search);
-        }
+        const std::unique_ptr<TForm> form = shownList<TfrmSegnalati, TfrmTrovaDatabase>(
+            flaggedList, nullptr, " database ", [](TfrmTrovaDatabase& f) {
+                search(f, {{0, "gemello"}});
+            });
         const QList<int> expected = flaggedList ? QList<int>{2, 3} : QList<int>{2, 3, 4};
         QCOMPARE(listedRecords(form.get()), expected);
         doubleClickRow(form.get(), row);
@@ -549,16 +542,8 @@ private slots:
                           {"cliente", "[DATE] & Co."},
                           {"segnala", kSi}});
         folder.write("Database.pro", archive(cards));
-        std::unique_ptr<TForm> form;
-        if (flaggedList) {
-            form = std::make_unique<TfrmSegnalati>();
-            form->show();
-        } else {
-            auto search = std::make_unique<TfrmTrovaDatabase>();
-            search->show();
-            ::search(*search);
-            form = std::move(search);
-        }
+        const std::unique_ptr<TForm> form = shownList<TfrmSegnalati, TfrmTrovaDatabase>(
+            flaggedList, nullptr, QString(), [](TfrmTrovaDatabase& f) { search(f); });
         ReportDialogs::Recorder dialogs;
         dialogs.pdfPath = folder.path("lista.pdf");
         QTest::mouseClick(child<QPushButton>(form.get(), "btnStampa"), Qt::LeftButton);

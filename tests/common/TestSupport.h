@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Messages.h"
+#include "platform/TForm.h"
 
 #include <QDialog>
 #include <QDir>
@@ -147,6 +148,25 @@ QList<int> sortedRecords(QWidget* window);
 
 // Selects a line of the window's list with the mouse and double-clicks it.
 void doubleClickRow(QWidget* window, int row);
+
+// A result list window, shown: the fixed list List, or the search window Search with its mode word
+// (a null one leaves it as it is), shown and then searched by search.
+template <class List, class Search>
+std::unique_ptr<TForm> shownList(bool fixedList, QWidget* owner, const QString& mode,
+                                 const std::function<void(Search&)>& search)
+{
+    if (fixedList) {
+        auto list = std::make_unique<List>(owner);
+        list->show();
+        return list;
+    }
+    auto form = std::make_unique<Search>(owner);
+    if (!mode.isNull())
+        form->lblMemory()->setText(mode);
+    form->show();
+    search(*form);
+    return form;
+}
 
 // What a command that opens a result list window modal led to: the window's class, its owner, its
 // mode word ("(none)" for a window without one, read before it is shown), the records it listed

@@ -548,17 +548,10 @@ private slots:
         child<QLabel>(frmClienti, "lblFile01")->setText("/vecchio.pdf");
 
         Msg::Recorder messages;
-        std::unique_ptr<TForm> form;
-        if (recontact) {
-            form = std::make_unique<TfrmRicontatta>(frmClienti);
-            form->show();
-        } else {
-            auto search = std::make_unique<TfrmTrovaClienti>(frmClienti);
-            search->lblMemory()->setText("clienti");
-            search->show();
-            ::search(*search, {{"txtCliente", "rossi"}, {"txtNote", "nota"}});
-            form = std::move(search);
-        }
+        const std::unique_ptr<TForm> form = shownList<TfrmRicontatta, TfrmTrovaClienti>(
+            recontact, frmClienti, "clienti", [](TfrmTrovaClienti& f) {
+                search(f, {{"txtCliente", "rossi"}, {"txtNote", "nota"}});
+            });
         QCOMPARE(listedRecords(form.get()).mid(0, 2), (QList<int>{2, 3}));
         doubleClickRow(form.get(), row);
         QVERIFY(!form->isVisible());
@@ -649,16 +642,8 @@ private slots:
             customers(
                 {{{"Cliente", "Bianchi"}, {"Note", "nBia"}, {"Questioni", "qBia"}, {"Ricontatta", kSi}},
                  {{"Cliente", "Azzurri"}, {"Note", "nAzz"}, {"Questioni", "qAzz"}, {"Ricontatta", kSi}}}));
-        std::unique_ptr<TForm> form;
-        if (recontact) {
-            form = std::make_unique<TfrmRicontatta>();
-            form->show();
-        } else {
-            auto search = std::make_unique<TfrmTrovaClienti>();
-            search->show();
-            ::search(*search);
-            form = std::move(search);
-        }
+        const std::unique_ptr<TForm> form = shownList<TfrmRicontatta, TfrmTrovaClienti>(
+            recontact, nullptr, QString(), [](TfrmTrovaClienti& f) { search(f); });
         ReportDialogs::Recorder dialogs;
         dialogs.pdfPath = folder.path("lista.pdf");
         QTest::mouseClick(child<QPushButton>(form.get(), "btnStampa"), Qt::LeftButton);
