@@ -419,15 +419,9 @@ private slots:
         child<QLabel>(frmDatabase, "lblPosizione")->setText("");
         child<QLineEdit>(frmDatabase, "txtCampo01")->setText("prima");
         TfrmTrovaDatabase form;
-        form.lblMemory()->setText(mode);
-        form.show();
-        search(form);
-        if (select)
-            resultList(&form)->selectRow(0);
-        form.lstRecordsDblClick();
+        QVERIFY(doubleClickHandlerCloses(form, mode, select));
         QCOMPARE(cardText("txtCampo01"), QString("prima"));
         QCOMPARE(child<QLabel>(frmDatabase, "lblPosizione")->text(), QString());
-        QVERIFY(!form.isVisible());
     }
 
     void flaggedListExactFlag_data()

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/ResultList.h"
+#include "platform/SearchForm.h"
 #include "platform/TForm.h"
 #include "platform/TMisc.h"
 #include "platform/Widgets.h"
@@ -227,6 +228,17 @@ void doubleClickRow(QWidget* window, int row)
     const QRect rect = view->visualRect(view->lines()->index(row, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+bool doubleClickHandlerCloses(SearchForm& form, const QString& mode, bool selectFirst)
+{
+    form.lblMemory()->setText(mode);
+    form.show();
+    QTest::mouseClick(child<QPushButton>(&form, QStringLiteral("btnCerca")), Qt::LeftButton);
+    if (selectFirst)
+        resultList(&form)->selectRow(0);
+    form.lstRecordsDblClick();
+    return !form.isVisible();
 }
 
 OpenedList openListAndDoubleClick(const std::function<void()>& command, int row)

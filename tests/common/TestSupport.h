@@ -16,6 +16,7 @@
 
 class QLineEdit;
 class ResultListView;
+class SearchForm;
 
 // The message every archive window gives when its file cannot be opened or written.
 extern const QString kAccess;
@@ -167,6 +168,10 @@ std::unique_ptr<TForm> shownList(bool fixedList, QWidget* owner, const QString& 
     search(*form);
     return form;
 }
+
+// Gives the search window its mode word, shows it, presses "Cerca" with the mouse, selects the first
+// line when asked and calls the list's double-click handler; whether the window closed.
+bool doubleClickHandlerCloses(SearchForm& form, const QString& mode, bool selectFirst);
 
 // What a command that opens a result list window modal led to: the window's class, its owner, its
 // mode word ("(none)" for a window without one, read before it is shown), the records it listed

@@ -583,14 +583,8 @@ private slots:
         folder.write("Clienti.pro", customers({{{"Cliente", "Uno"}}}));
         child<QLineEdit>(frmDatabase, "txtCliente")->setText("prima");
         TfrmTrovaClienti form;
-        form.lblMemory()->setText(mode);
-        form.show();
-        search(form);
-        if (select)
-            resultList(&form)->selectRow(0);
-        form.lstRecordsDblClick();
+        QVERIFY(doubleClickHandlerCloses(form, mode, select));
         QCOMPARE(child<QLineEdit>(frmDatabase, "txtCliente")->text(), QString("prima"));
-        QVERIFY(!form.isVisible());
     }
 
     // The customer card's commands open fresh windows owned by the card, the search in mode
