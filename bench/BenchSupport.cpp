@@ -3,10 +3,14 @@
 #include "platform/Platform.h"
 #include "platform/RecordFile.h"
 #include "platform/RecordScan.h"
+#include "platform/ResultList.h"
+#include "platform/SearchForm.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <chrono>
 #include <sys/resource.h>
@@ -103,6 +107,41 @@ void BenchSupport::measure(benchmark::State& state, int records, qint64 fileByte
     state.counters["file_MB"] = fileMb;
     state.counters["peak_rss_MB"] = peakRssMb();
     state.counters["rss/file"] = peakRssMb() / fileMb;
+}
+
+namespace {
+
+qsizetype listedLines(QWidget& form)
+{
+    return form.findChild<ResultListView*>(QStringLiteral("lstRecords"))->lines()->rowCount();
+}
+
+} // namespace
+
+void BenchSupport::measureSearch(benchmark::State& state, SearchForm& form, const QString& mode,
+                                 const QMap<QString, QString>& criteria, const QString& name,
+                                 qint64 recordSize)
+{
+    form.lblMemory()->setText(mode);
+    for (auto it = criteria.begin(); it != criteria.end(); ++it)
+        form.findChild<QLineEdit*>(it.key())->setText(it.value());
+    qsizetype listed = 0;
+    measure(state, int(state.range(0)), name, recordSize, [&] {
+        form.btnCercaClick();
+        listed = listedLines(form);
+    });
+    state.counters["listed"] = double(listed);
+}
+
+void BenchSupport::measureList(benchmark::State& state, QWidget& form, const QString& name, qint64 recordSize)
+{
+    qsizetype listed = 0;
+    measure(state, int(state.range(0)), name, recordSize, [&] {
+        form.show(); // fills the list
+        listed = listedLines(form);
+        form.hide();
+    });
+    state.counters["listed"] = double(listed);
 }
 
 int BenchSupport::run(int argc, char** argv, const QString& name, qint64 recordSize, Writer writer,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <functional>
@@ -7,6 +8,8 @@
 #include <memory>
 
 class QTemporaryDir;
+class QWidget;
+class SearchForm;
 
 // What every benchmark of a list shares: one folder of generated files per size, and the
 // measurement of an operation beside a raw sequential read of the file it reads.
@@ -46,6 +49,14 @@ void measure(benchmark::State& state, int records, const QString& name, qint64 r
 // file the operation reads.
 void measure(benchmark::State& state, int records, qint64 fileBytes, const std::function<void()>& baseline,
              const std::function<void()>& op, const char* baseCounter);
+
+// A search window's search ("Cerca") on the file `name` of state's size: the window gets its mode
+// word and the criteria (box name -> text) first. Counter listed: the lines it listed.
+void measureSearch(benchmark::State& state, SearchForm& form, const QString& mode,
+                   const QMap<QString, QString>& criteria, const QString& name, qint64 recordSize);
+
+// A fixed list window filled by showing it, on the file `name` of state's size. Counter listed.
+void measureList(benchmark::State& state, QWidget& form, const QString& name, qint64 recordSize);
 
 // The sizes measured.
 inline constexpr int sizes[] = {1000, 10000, 100000};

@@ -10,11 +10,8 @@
 #include "customers/TfrmClienti.h"
 #include "customers/TfrmRicontatta.h"
 #include "customers/TfrmTrovaClienti.h"
-#include "platform/ResultList.h"
 #include "shell/Globals.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <benchmark/benchmark.h>
 #include <functional>
 
@@ -25,24 +22,11 @@ void measure(benchmark::State& state, int records, const std::function<void()>& 
     BenchSupport::measure(state, records, QStringLiteral("Clienti.pro"), CustomerFile::recordSize, op);
 }
 
-qsizetype listed(QWidget* form)
-{
-    return form->findChild<ResultListView*>(QStringLiteral("lstRecords"))->lines()->rowCount();
-}
-
 void searchWith(benchmark::State& state, const QMap<QString, QString>& criteria)
 {
-    const int records = int(state.range(0));
     TfrmTrovaClienti form;
-    form.lblMemory()->setText(QStringLiteral("clienti"));
-    for (auto it = criteria.begin(); it != criteria.end(); ++it)
-        form.findChild<QLineEdit*>(it.key())->setText(it.value());
-    qsizetype count = 0;
-    measure(state, records, [&] {
-        form.btnCercaClick();
-        count = listed(&form);
-    });
-    state.counters["listed"] = double(count);
+    BenchSupport::measureSearch(state, form, QStringLiteral("clienti"), criteria,
+                                QStringLiteral("Clienti.pro"), CustomerFile::recordSize);
 }
 
 void BM_CustomerSearchTwoCriteria(benchmark::State& state)
@@ -58,15 +42,8 @@ void BM_CustomerSearchNoCriteria(benchmark::State& state)
 
 void BM_RecontactList(benchmark::State& state)
 {
-    const int records = int(state.range(0));
     TfrmRicontatta form;
-    qsizetype count = 0;
-    measure(state, records, [&] {
-        form.show(); // fills the list
-        count = listed(&form);
-        form.hide();
-    });
-    state.counters["listed"] = double(count);
+    BenchSupport::measureList(state, form, QStringLiteral("Clienti.pro"), CustomerFile::recordSize);
 }
 
 void BM_DoubleClickLoadCustomerCard(benchmark::State& state)

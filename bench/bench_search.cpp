@@ -9,11 +9,8 @@
 #include "archive/TfrmTrovaDatabase.h"
 #include "bench/ArchiveGenerator.h"
 #include "bench/BenchSupport.h"
-#include "platform/ResultList.h"
 #include "shell/Globals.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <benchmark/benchmark.h>
 #include <functional>
 
@@ -26,17 +23,9 @@ void measure(benchmark::State& state, int records, const std::function<void()>& 
 
 void searchWith(benchmark::State& state, const QMap<QString, QString>& criteria)
 {
-    const int records = int(state.range(0));
     TfrmTrovaDatabase form;
-    form.lblMemory()->setText(QStringLiteral("database"));
-    for (auto it = criteria.begin(); it != criteria.end(); ++it)
-        form.findChild<QLineEdit*>(it.key())->setText(it.value());
-    qsizetype listed = 0;
-    measure(state, records, [&] {
-        form.btnCercaClick();
-        listed = form.findChild<ResultListView*>(QStringLiteral("lstRecords"))->lines()->rowCount();
-    });
-    state.counters["listed"] = double(listed);
+    BenchSupport::measureSearch(state, form, QStringLiteral("database"), criteria,
+                                QStringLiteral("Database.pro"), ArchiveFile::recordSize);
 }
 
 void BM_SearchTwoCriteria(benchmark::State& state)
@@ -52,15 +41,8 @@ void BM_SearchNoCriteria(benchmark::State& state)
 
 void BM_FlaggedList(benchmark::State& state)
 {
-    const int records = int(state.range(0));
     TfrmSegnalati form;
-    qsizetype listed = 0;
-    measure(state, records, [&] {
-        form.show(); // fills the list
-        listed = form.findChild<ResultListView*>(QStringLiteral("lstRecords"))->lines()->rowCount();
-        form.hide();
-    });
-    state.counters["listed"] = double(listed);
+    BenchSupport::measureList(state, form, QStringLiteral("Database.pro"), ArchiveFile::recordSize);
 }
 
 void BM_DoubleClickLoad(benchmark::State& state)
