@@ -376,7 +376,7 @@ private slots:
         TForm* w = open(window);
         QApplication::setActiveWindow(w);
         if (!focus.isEmpty()) {
-            QWidget* target = child(w, qPrintable(focus));
+            QWidget* target = child(w, focus);
             target->setFocus();
             QCOMPARE(QApplication::focusWidget(), target);
         }
@@ -507,7 +507,7 @@ private slots:
         QFETCH(QString, background);
         TForm* w = open(window);
         auto* panInfo = child<QLabel>(w, "panInfo");
-        QWidget* ground = child(w, qPrintable(background));
+        QWidget* ground = child(w, background);
         QCOMPARE(panInfo->text(), designText);
         for (QWidget* entered : {static_cast<QWidget*>(w), ground}) {
             QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), entered->mapToGlobal(QPointF(1, 1)));
