@@ -300,12 +300,7 @@ private slots:
         TfrmTrovaDatabase form;
         form.show();
         search(form, {{0, "x"}});
-        QCOMPARE(messages.messages.size(), 1);
-        QCOMPARE(messages.messages.first().kind, Msg::Kind::Plain);
-        QCOMPARE(messages.lastText(), kAccess);
-        QVERIFY(child(&form, "panAvvio")->isVisible());
-        QVERIFY(child(&form, "lblAttendere")->isVisible());
-        QVERIFY(QFileInfo(folder.path("Database.pro")).isDir());
+        verifySearchRefused(&form, messages, folder.path("Database.pro"));
     }
 
     void tornTailIsNotListed()

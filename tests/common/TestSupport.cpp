@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -239,6 +240,16 @@ bool doubleClickHandlerCloses(SearchForm& form, const QString& mode, bool select
         resultList(&form)->selectRow(0);
     form.lstRecordsDblClick();
     return !form.isVisible();
+}
+
+void verifySearchRefused(QWidget* form, const Msg::Recorder& messages, const QString& path)
+{
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(messages.messages.first().kind, Msg::Kind::Plain);
+    QCOMPARE(messages.lastText(), kAccess);
+    QVERIFY(child(form, QStringLiteral("panAvvio"))->isVisible());
+    QVERIFY(child(form, QStringLiteral("lblAttendere"))->isVisible());
+    QVERIFY(QFileInfo(path).isDir());
 }
 
 OpenedList openListAndDoubleClick(const std::function<void()>& command, int row)

@@ -173,6 +173,10 @@ std::unique_ptr<TForm> shownList(bool fixedList, QWidget* owner, const QString& 
 // line when asked and calls the list's double-click handler; whether the window closed.
 bool doubleClickHandlerCloses(SearchForm& form, const QString& mode, bool selectFirst);
 
+// A search whose file could not be opened: one plain message, the access one; the criteria still
+// shown with the waiting notice; the folder standing where the file should be left as it was.
+void verifySearchRefused(QWidget* form, const Msg::Recorder& messages, const QString& path);
+
 // What a command that opens a result list window modal led to: the window's class, its owner, its
 // mode word ("(none)" for a window without one, read before it is shown), the records it listed
 // and whether the double-click closed it.

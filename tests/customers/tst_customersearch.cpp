@@ -345,12 +345,9 @@ private slots:
         TfrmTrovaClienti form;
         form.show();
         search(form, {{"txtCliente", "x"}});
-        QCOMPARE(messages.messages.size(), 1);
-        QCOMPARE(messages.messages.first().kind, Msg::Kind::Plain);
-        QCOMPARE(messages.lastText(), kAccess);
-        QVERIFY(child(&form, "panAvvio")->isVisible());
-        QVERIFY(child(&form, "lblAttendere")->isVisible());
-        QVERIFY(QFileInfo(folder.path("Clienti.pro")).isDir());
+        verifySearchRefused(&form, messages, folder.path("Clienti.pro"));
+        if (QTest::currentTestFailed())
+            return;
 
         messages.clear();
         TfrmRicontatta recontact;
