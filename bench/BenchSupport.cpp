@@ -3,9 +3,14 @@
 #include "platform/Platform.h"
 #include "platform/RecordFile.h"
 #include "platform/RecordScan.h"
+#include "platform/ResultList.h"
+#include "platform/SearchForm.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <chrono>
 #include <sys/resource.h>
@@ -102,4 +107,69 @@ void BenchSupport::measure(benchmark::State& state, int records, qint64 fileByte
     state.counters["file_MB"] = fileMb;
     state.counters["peak_rss_MB"] = peakRssMb();
     state.counters["rss/file"] = peakRssMb() / fileMb;
+}
+
+namespace {
+
+qsizetype listedLines(QWidget& form)
+{
+    return form.findChild<ResultListView*>(QStringLiteral("lstRecords"))->lines()->rowCount();
+}
+
+} // namespace
+
+void BenchSupport::measureSearch(benchmark::State& state, SearchForm& form, const QString& mode,
+                                 const QMap<QString, QString>& criteria, const QString& name,
+                                 qint64 recordSize)
+{
+    form.lblMemory()->setText(mode);
+    for (auto it = criteria.begin(); it != criteria.end(); ++it)
+        form.findChild<QLineEdit*>(it.key())->setText(it.value());
+    qsizetype listed = 0;
+    measure(state, int(state.range(0)), name, recordSize, [&] {
+        form.btnCercaClick();
+        listed = listedLines(form);
+    });
+    state.counters["listed"] = double(listed);
+}
+
+void BenchSupport::measureList(benchmark::State& state, QWidget& form, const QString& name, qint64 recordSize)
+{
+    qsizetype listed = 0;
+    measure(state, int(state.range(0)), name, recordSize, [&] {
+        form.show(); // fills the list
+        listed = listedLines(form);
+        form.hide();
+    });
+    state.counters["listed"] = double(listed);
+}
+
+int BenchSupport::run(int argc, char** argv, const QString& name, qint64 recordSize, Writer writer,
+                      std::initializer_list<Benchmark> benchmarks, const std::function<void()>& setUp,
+                      const std::function<void()>& tearDown)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+
+    const Root root;
+    for (const int records : sizes)
+        prepare(name, records, recordSize, writer);
+    Platform::setProgramFolder(folderFor(sizes[0]));
+    if (setUp)
+        setUp();
+    for (const Benchmark& b : benchmarks) {
+        auto* bench = benchmark::RegisterBenchmark(b.name, b.function);
+        for (const int records : sizes)
+            bench->Arg(records);
+        bench->Unit(benchmark::kMillisecond);
+        if (b.iterations > 0)
+            bench->Iterations(b.iterations);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (tearDown)
+        tearDown();
+    return 0;
 }

@@ -10,13 +10,8 @@
 #include "customers/TfrmClienti.h"
 #include "customers/TfrmRicontatta.h"
 #include "customers/TfrmTrovaClienti.h"
-#include "platform/Platform.h"
-#include "platform/ResultList.h"
 #include "shell/Globals.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <benchmark/benchmark.h>
 #include <functional>
 
@@ -27,24 +22,11 @@ void measure(benchmark::State& state, int records, const std::function<void()>& 
     BenchSupport::measure(state, records, QStringLiteral("Clienti.pro"), CustomerFile::recordSize, op);
 }
 
-qsizetype listed(QWidget* form)
-{
-    return form->findChild<ResultListView*>(QStringLiteral("lstRecords"))->lines()->rowCount();
-}
-
 void searchWith(benchmark::State& state, const QMap<QString, QString>& criteria)
 {
-    const int records = int(state.range(0));
     TfrmTrovaClienti form;
-    form.lblMemory()->setText(QStringLiteral("clienti"));
-    for (auto it = criteria.begin(); it != criteria.end(); ++it)
-        form.findChild<QLineEdit*>(it.key())->setText(it.value());
-    qsizetype count = 0;
-    measure(state, records, [&] {
-        form.btnCercaClick();
-        count = listed(&form);
-    });
-    state.counters["listed"] = double(count);
+    BenchSupport::measureSearch(state, form, QStringLiteral("clienti"), criteria,
+                                QStringLiteral("Clienti.pro"), CustomerFile::recordSize);
 }
 
 void BM_CustomerSearchTwoCriteria(benchmark::State& state)
@@ -60,15 +42,8 @@ void BM_CustomerSearchNoCriteria(benchmark::State& state)
 
 void BM_RecontactList(benchmark::State& state)
 {
-    const int records = int(state.range(0));
     TfrmRicontatta form;
-    qsizetype count = 0;
-    measure(state, records, [&] {
-        form.show(); // fills the list
-        count = listed(&form);
-        form.hide();
-    });
-    state.counters["listed"] = double(count);
+    BenchSupport::measureList(state, form, QStringLiteral("Clienti.pro"), CustomerFile::recordSize);
 }
 
 void BM_DoubleClickLoadCustomerCard(benchmark::State& state)
@@ -87,43 +62,24 @@ void BM_DoubleClickLoadRecordCard(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-
-    const BenchSupport::Root root;
-    const auto& sizes = BenchSupport::sizes;
-    for (const int records : sizes)
-        BenchSupport::prepare(QStringLiteral("Clienti.pro"), records, CustomerFile::recordSize,
-                              CustomerGenerator::write);
-    Platform::setProgramFolder(BenchSupport::folderFor(sizes[0]));
-    frmDatabase = new TfrmDatabase();
-    frmClienti = new TfrmClienti();
-
-    const auto lists = {
-        benchmark::RegisterBenchmark("CustomerSearchTwoCriteria", BM_CustomerSearchTwoCriteria),
-        benchmark::RegisterBenchmark("CustomerSearchNoCriteria", BM_CustomerSearchNoCriteria),
-        benchmark::RegisterBenchmark("RecontactList", BM_RecontactList)};
-    const auto loads = {
-        benchmark::RegisterBenchmark("DoubleClickLoadCustomerCard", BM_DoubleClickLoadCustomerCard),
-        benchmark::RegisterBenchmark("DoubleClickLoadRecordCard", BM_DoubleClickLoadRecordCard)};
-    for (const auto& group : {lists, loads}) {
-        for (auto* bench : group) {
-            for (const int records : sizes)
-                bench->Arg(records);
-            bench->Unit(benchmark::kMillisecond);
-        }
-    }
     // A load reads one record: without a bound on the iterations, the untimed raw reads beside
     // it would run for as long as it takes the loads to add up to the minimum time.
-    for (auto* bench : loads)
-        bench->Iterations(50);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete frmClienti;
-    frmClienti = nullptr;
-    delete frmDatabase;
-    frmDatabase = nullptr;
-    return 0;
+    constexpr benchmark::IterationCount loadIterations = 50;
+    return BenchSupport::run(
+        argc, argv, QStringLiteral("Clienti.pro"), CustomerFile::recordSize, CustomerGenerator::write,
+        {{"CustomerSearchTwoCriteria", BM_CustomerSearchTwoCriteria},
+         {"CustomerSearchNoCriteria", BM_CustomerSearchNoCriteria},
+         {"RecontactList", BM_RecontactList},
+         {"DoubleClickLoadCustomerCard", BM_DoubleClickLoadCustomerCard, loadIterations},
+         {"DoubleClickLoadRecordCard", BM_DoubleClickLoadRecordCard, loadIterations}},
+        [] {
+            frmDatabase = new TfrmDatabase();
+            frmClienti = new TfrmClienti();
+        },
+        [] {
+            delete frmClienti;
+            frmClienti = nullptr;
+            delete frmDatabase;
+            frmDatabase = nullptr;
+        });
 }

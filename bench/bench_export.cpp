@@ -11,7 +11,6 @@
 #include "platform/Messages.h"
 #include "platform/Platform.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
@@ -92,22 +91,6 @@ void BM_Export(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-
-    const BenchSupport::Root root;
-    for (const int records : BenchSupport::sizes)
-        BenchSupport::prepare(QStringLiteral("Database.pro"), records, ArchiveFile::recordSize,
-                              ArchiveGenerator::write);
-    for (auto* bench : {benchmark::RegisterBenchmark("GridFill", BM_GridFill),
-                        benchmark::RegisterBenchmark("Export", BM_Export)}) {
-        for (const int records : BenchSupport::sizes)
-            bench->Arg(records);
-        bench->Unit(benchmark::kMillisecond);
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchSupport::run(argc, argv, QStringLiteral("Database.pro"), ArchiveFile::recordSize,
+                             ArchiveGenerator::write, {{"GridFill", BM_GridFill}, {"Export", BM_Export}});
 }

@@ -9,13 +9,8 @@
 #include "archive/TfrmTrovaDatabase.h"
 #include "bench/ArchiveGenerator.h"
 #include "bench/BenchSupport.h"
-#include "platform/Platform.h"
-#include "platform/ResultList.h"
 #include "shell/Globals.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <benchmark/benchmark.h>
 #include <functional>
 
@@ -28,17 +23,9 @@ void measure(benchmark::State& state, int records, const std::function<void()>& 
 
 void searchWith(benchmark::State& state, const QMap<QString, QString>& criteria)
 {
-    const int records = int(state.range(0));
     TfrmTrovaDatabase form;
-    form.lblMemory()->setText(QStringLiteral("database"));
-    for (auto it = criteria.begin(); it != criteria.end(); ++it)
-        form.findChild<QLineEdit*>(it.key())->setText(it.value());
-    qsizetype listed = 0;
-    measure(state, records, [&] {
-        form.btnCercaClick();
-        listed = form.findChild<ResultListView*>(QStringLiteral("lstRecords"))->lines()->rowCount();
-    });
-    state.counters["listed"] = double(listed);
+    BenchSupport::measureSearch(state, form, QStringLiteral("database"), criteria,
+                                QStringLiteral("Database.pro"), ArchiveFile::recordSize);
 }
 
 void BM_SearchTwoCriteria(benchmark::State& state)
@@ -54,15 +41,8 @@ void BM_SearchNoCriteria(benchmark::State& state)
 
 void BM_FlaggedList(benchmark::State& state)
 {
-    const int records = int(state.range(0));
     TfrmSegnalati form;
-    qsizetype listed = 0;
-    measure(state, records, [&] {
-        form.show(); // fills the list
-        listed = form.findChild<ResultListView*>(QStringLiteral("lstRecords"))->lines()->rowCount();
-        form.hide();
-    });
-    state.counters["listed"] = double(listed);
+    BenchSupport::measureList(state, form, QStringLiteral("Database.pro"), ArchiveFile::recordSize);
 }
 
 void BM_DoubleClickLoad(benchmark::State& state)
@@ -75,30 +55,15 @@ void BM_DoubleClickLoad(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-
-    const BenchSupport::Root root;
-    const auto& sizes = BenchSupport::sizes;
-    for (const int records : sizes)
-        BenchSupport::prepare(QStringLiteral("Database.pro"), records, ArchiveFile::recordSize,
-                              ArchiveGenerator::write);
-    Platform::setProgramFolder(BenchSupport::folderFor(sizes[0]));
-    frmDatabase = new TfrmDatabase();
-
-    for (auto* bench : {benchmark::RegisterBenchmark("SearchTwoCriteria", BM_SearchTwoCriteria),
-                        benchmark::RegisterBenchmark("SearchNoCriteria", BM_SearchNoCriteria),
-                        benchmark::RegisterBenchmark("FlaggedList", BM_FlaggedList),
-                        benchmark::RegisterBenchmark("DoubleClickLoad", BM_DoubleClickLoad)}) {
-        for (const int records : sizes)
-            bench->Arg(records);
-        bench->Unit(benchmark::kMillisecond);
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete frmDatabase;
-    frmDatabase = nullptr;
-    return 0;
+    return BenchSupport::run(
+        argc, argv, QStringLiteral("Database.pro"), ArchiveFile::recordSize, ArchiveGenerator::write,
+        {{"SearchTwoCriteria", BM_SearchTwoCriteria},
+         {"SearchNoCriteria", BM_SearchNoCriteria},
+         {"FlaggedList", BM_FlaggedList},
+         {"DoubleClickLoad", BM_DoubleClickLoad}},
+        [] { frmDatabase = new TfrmDatabase(); },
+        [] {
+            delete frmDatabase;
+            frmDatabase = nullptr;
+        });
 }

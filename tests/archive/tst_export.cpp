@@ -29,7 +29,6 @@
 namespace {
 
 const QString kData = QStringLiteral(FALDORIA_TEST_DATA);
-const QString kSi = QStringLiteral("Sì");
 const QString kFailure = QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
                                         "Accertarsi che il file di Excel non sia già aperto.");
 const QString kAskExport = QStringLiteral(

@@ -23,16 +23,6 @@
 
 namespace {
 
-const QString kNoCards = QStringLiteral("L'archivio non contiene nessuna scheda.");
-const QString kInserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-const QString kSaved =
-    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-const QString kDuplicated =
-    QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente."
-                   "\n\r\n\rAl termine premere Salva per inserire la scheda in archivio.");
-const QString kAccess = QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                                       "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                                       "installazione del programma.");
 constexpr int kSize = 3310;
 
 template <class T = QWidget> T* control(const QString& name)

@@ -14,17 +14,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 #include <cstring>
 
 namespace {
-
-const QString kAccess = QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                                       "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                                       "installazione del programma.");
-const QString kSi = QStringLiteral("Sì");
 
 // A record by field name; the flag is "No" unless given.
 using Card = QMap<QString, QString>;
@@ -66,33 +60,6 @@ QByteArray archive(const QList<Card>& cards)
     return out;
 }
 
-template <class T = QWidget> T* control(QWidget* window, const QString& name)
-{
-    auto* w = window->findChild<T*>(name);
-    if (!w)
-        qFatal("missing control %s", qPrintable(name));
-    return w;
-}
-
-ResultListView* listOf(QWidget* window)
-{
-    return control<ResultListView>(window, "lstRecords");
-}
-
-QList<int> records(QWidget* window)
-{
-    QList<int> out;
-    const ResultListModel* model = listOf(window)->lines();
-    for (int row = 0; row < model->rowCount(); ++row)
-        out.append(model->recordAt(row));
-    return out;
-}
-
-QStringList lines(QWidget* window)
-{
-    return listOf(window)->lines()->texts();
-}
-
 using Criteria = QMap<int, QString>;
 
 // Types the criteria (box index -> text) and presses "Cerca" with the mouse.
@@ -101,29 +68,13 @@ void search(TfrmTrovaDatabase& form, const QMap<int, QString>& criteria = {})
     static const char* boxes[] = {"txtCampo01", "txtCampo02", "txtCampo03",   "txtCampo04", "txtCampo05",
                                   "txtCampo06", "txtCliente", "txtComuneRes", "txtCodFisc", "txtPartitaIva"};
     for (auto it = criteria.begin(); it != criteria.end(); ++it)
-        control<QLineEdit>(&form, QString::fromLatin1(boxes[it.key()]))->setText(it.value());
-    QTest::mouseClick(control<QPushButton>(&form, "btnCerca"), Qt::LeftButton);
-}
-
-void doubleClickRow(QWidget* window, int row)
-{
-    ResultListView* view = listOf(window);
-    const QRect rect = view->visualRect(view->lines()->index(row, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+        child<QLineEdit>(&form, QString::fromLatin1(boxes[it.key()]))->setText(it.value());
+    QTest::mouseClick(child<QPushButton>(&form, "btnCerca"), Qt::LeftButton);
 }
 
 QString cardText(const QString& name)
 {
-    return control<QLineEdit>(frmDatabase, name)->text();
-}
-
-QString pdfText(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return child<QLineEdit>(frmDatabase, name)->text();
 }
 
 } // namespace
@@ -250,11 +201,9 @@ private slots:
         TfrmTrovaDatabase form;
         form.show();
         search(form, criteria);
-        QList<int> listed = records(&form);
-        std::sort(listed.begin(), listed.end());
-        QCOMPARE(listed, found);
+        QCOMPARE(sortedRecords(&form), found);
         QCOMPARE(messages.messages.size(), 0);
-        QCOMPARE(control<QLabel>(&form, "lblTrovate")->text(),
+        QCOMPARE(child<QLabel>(&form, "lblTrovate")->text(),
                  QString("Il presente riepilogo contiene %1 schede.").arg(found.size()));
     }
 
@@ -265,21 +214,21 @@ private slots:
                      archive({{{"campo01", "uno"}, {"cliente", "Rossi"}}, {{"campo01", "due"}}}));
         TfrmTrovaDatabase form;
         form.show();
-        QVERIFY(control(&form, "panAvvio")->isVisible());
-        QVERIFY(!control(&form, "panContainer")->isVisible());
-        QVERIFY(!control(&form, "lblAttendere")->isVisible());
+        QVERIFY(child(&form, "panAvvio")->isVisible());
+        QVERIFY(!child(&form, "panContainer")->isVisible());
+        QVERIFY(!child(&form, "lblAttendere")->isVisible());
         search(form, {{0, "uno"}, {6, "ross"}});
-        QCOMPARE(control<QLabel>(&form, "lblConta")->text(), QString("2"));
-        QCOMPARE(control<QLabel>(&form, "lblTrovate")->text(),
+        QCOMPARE(child<QLabel>(&form, "lblConta")->text(), QString("2"));
+        QCOMPARE(child<QLabel>(&form, "lblTrovate")->text(),
                  QString("Il presente riepilogo contiene 1 schede."));
-        QVERIFY(!control(&form, "panAvvio")->isVisible());
-        QVERIFY(control(&form, "panContainer")->isVisible());
+        QVERIFY(!child(&form, "panAvvio")->isVisible());
+        QVERIFY(child(&form, "panContainer")->isVisible());
 
         // Closing empties the list and hides the waiting notice.
-        QTest::mouseClick(control<QPushButton>(&form, "btnChiudi"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(&form, "btnChiudi"), Qt::LeftButton);
         QVERIFY(!form.isVisible());
-        QCOMPARE(listOf(&form)->lines()->rowCount(), 0);
-        QVERIFY(!control(&form, "lblAttendere")->isVisibleTo(&form));
+        QCOMPARE(resultList(&form)->lines()->rowCount(), 0);
+        QVERIFY(!child(&form, "lblAttendere")->isVisibleTo(&form));
     }
 
     void waitingNoticeOnlyOnMouseDown()
@@ -287,8 +236,8 @@ private slots:
         ProgramFolderFixture folder;
         TfrmTrovaDatabase form;
         form.show();
-        control<QPushButton>(&form, "btnCerca")->click(); // keyboard-like press: no notice
-        QVERIFY(!control(&form, "lblAttendere")->isVisibleTo(&form));
+        child<QPushButton>(&form, "btnCerca")->click(); // keyboard-like press: no notice
+        QVERIFY(!child(&form, "lblAttendere")->isVisibleTo(&form));
     }
 
     // Enter walks the ten boxes in their order and round again; in the find box it goes to "Trova".
@@ -301,14 +250,14 @@ private slots:
         const QStringList order{"txtCampo01", "txtCampo02",    "txtCampo03", "txtCampo04",
                                 "txtCampo05", "txtCampo06",    "txtCliente", "txtComuneRes",
                                 "txtCodFisc", "txtPartitaIva", "txtCampo01"};
-        QCOMPARE(QApplication::focusWidget(), control(&form, order.first()));
+        QCOMPARE(QApplication::focusWidget(), child(&form, order.first()));
         for (qsizetype i = 0; i + 1 < order.size(); ++i) {
-            QTest::keyClick(control(&form, order[i]), Qt::Key_Return);
+            QTest::keyClick(child(&form, order[i]), Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget()->objectName(), order[i + 1]);
-            QVERIFY(control(&form, "eff" + order[i + 1].mid(3))->isVisible());
+            QVERIFY(child(&form, "eff" + order[i + 1].mid(3))->isVisible());
         }
         search(form);
-        QTest::keyClick(control(&form, "txtTrova"), Qt::Key_Return);
+        QTest::keyClick(child(&form, "txtTrova"), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("btnTrova"));
     }
 
@@ -325,8 +274,8 @@ private slots:
         TfrmTrovaDatabase form;
         form.show();
         search(form);
-        QCOMPARE(records(&form), (QList<int>{3, 7, 4, 2, 5, 1, 6}));
-        QVERIFY(lines(&form).first().startsWith(QString(26, ' ')));
+        QCOMPARE(listedRecords(&form), (QList<int>{3, 7, 4, 2, 5, 1, 6}));
+        QVERIFY(resultList(&form)->lines()->texts().first().startsWith(QString(26, ' ')));
     }
 
     void missingArchiveIsCreatedEmpty()
@@ -338,7 +287,7 @@ private slots:
         search(form);
         QVERIFY(QFileInfo(folder.path("Database.pro")).isFile());
         QCOMPARE(folder.read("Database.pro").size(), 0);
-        QCOMPARE(control<QLabel>(&form, "lblTrovate")->text(),
+        QCOMPARE(child<QLabel>(&form, "lblTrovate")->text(),
                  QString("Il presente riepilogo contiene 0 schede."));
         QVERIFY(messages.messages.isEmpty());
     }
@@ -351,12 +300,7 @@ private slots:
         TfrmTrovaDatabase form;
         form.show();
         search(form, {{0, "x"}});
-        QCOMPARE(messages.messages.size(), 1);
-        QCOMPARE(messages.messages.first().kind, Msg::Kind::Plain);
-        QCOMPARE(messages.lastText(), kAccess);
-        QVERIFY(control(&form, "panAvvio")->isVisible());
-        QVERIFY(control(&form, "lblAttendere")->isVisible());
-        QVERIFY(QFileInfo(folder.path("Database.pro")).isDir());
+        verifySearchRefused(&form, messages, folder.path("Database.pro"));
     }
 
     void tornTailIsNotListed()
@@ -367,7 +311,7 @@ private slots:
         TfrmTrovaDatabase form;
         form.show();
         search(form);
-        QCOMPARE(records(&form), (QList<int>{2, 1}));
+        QCOMPARE(listedRecords(&form), (QList<int>{2, 1}));
     }
 
     void manyRecordsAcrossReadBlocks()
@@ -381,11 +325,11 @@ private slots:
         TfrmTrovaDatabase form;
         form.show();
         search(form);
-        QCOMPARE(records(&form).size(), cards.size());
-        QCOMPARE(records(&form).last(), int(cards.size()));
+        QCOMPARE(listedRecords(&form).size(), cards.size());
+        QCOMPARE(listedRecords(&form).last(), int(cards.size()));
         TfrmSegnalati flagged;
         flagged.show();
-        QCOMPARE(records(&flagged).size(), cards.size() / 3);
+        QCOMPARE(listedRecords(&flagged).size(), cards.size() / 3);
     }
 
     void titlesFromTheSettingsFile()
@@ -394,11 +338,11 @@ private slots:
         folder.write("Rivavoza.ini", "[Nome campi]\nCampo 01=Titolo\nCampo 06=Editore\nCampo 07=Non letto\n");
         TfrmTrovaDatabase form;
         form.show();
-        QCOMPARE(control<QLabel>(&form, "titCampo01")->text(), QString("Titolo"));
-        QCOMPARE(control<QLabel>(&form, "titCampo02")->text(), QString());
-        QCOMPARE(control<QLabel>(&form, "titCampo06")->text(), QString("Editore"));
-        QCOMPARE(control<QLabel>(&form, "lblCliente")->text(), QString("Cognome e nome:"));
-        QCOMPARE(control<QLabel>(&form, "lblPartitaIva")->text(), QString("Partita IVA:"));
+        QCOMPARE(child<QLabel>(&form, "titCampo01")->text(), QString("Titolo"));
+        QCOMPARE(child<QLabel>(&form, "titCampo02")->text(), QString());
+        QCOMPARE(child<QLabel>(&form, "titCampo06")->text(), QString("Editore"));
+        QCOMPARE(child<QLabel>(&form, "lblCliente")->text(), QString("Cognome e nome:"));
+        QCOMPARE(child<QLabel>(&form, "lblPartitaIva")->text(), QString("Partita IVA:"));
         QVERIFY(folder.read("Rivavoza.ini").startsWith("\xEF\xBB\xBF")); // written back
     }
 
@@ -407,7 +351,7 @@ private slots:
         ProgramFolderFixture folder;
         TfrmTrovaDatabase form;
         form.show();
-        QCOMPARE(control<QLabel>(&form, "titCampo03")->text(), QString());
+        QCOMPARE(child<QLabel>(&form, "titCampo03")->text(), QString());
         QVERIFY(QFile::exists(folder.path("Rivavoza.ini")));
     }
 
@@ -438,24 +382,17 @@ private slots:
         photo.fill(Qt::red);
         photo.save(folder.path(QString("%1.jpg").arg(row + 2)));
 
-        std::unique_ptr<TForm> form;
-        if (flaggedList) {
-            form = std::make_unique<TfrmSegnalati>();
-            form->show();
-        } else {
-            auto search = std::make_unique<TfrmTrovaDatabase>();
-            search->lblMemory()->setText(" database ");
-            search->show();
-            ::search(*search, {{0, "gemello"}});
-            form = std::move(search);
-        }
+        const std::unique_ptr<TForm> form = shownList<TfrmSegnalati, TfrmTrovaDatabase>(
+            flaggedList, nullptr, " database ", [](TfrmTrovaDatabase& f) {
+                search(f, {{0, "gemello"}});
+            });
         const QList<int> expected = flaggedList ? QList<int>{2, 3} : QList<int>{2, 3, 4};
-        QCOMPARE(records(form.get()), expected);
+        QCOMPARE(listedRecords(form.get()), expected);
         doubleClickRow(form.get(), row);
-        QCOMPARE(control<QLabel>(frmDatabase, "lblPosizione")->text(), QString::number(row + 2));
+        QCOMPARE(child<QLabel>(frmDatabase, "lblPosizione")->text(), QString::number(row + 2));
         QCOMPARE(cardText("txtCampo04"), row == 0 ? QString("primo") : QString("secondo"));
         QCOMPARE(cardText("txtCampo01"), QString("Gemello"));
-        QCOMPARE(control<PictureBox>(frmDatabase, "imgFoto")->picture().toImage().pixelColor(10, 10).red() >
+        QCOMPARE(child<PictureBox>(frmDatabase, "imgFoto")->picture().toImage().pixelColor(10, 10).red() >
                      200,
                  true);
         QVERIFY(!form->isVisible());
@@ -474,18 +411,12 @@ private slots:
         QFETCH(bool, select);
         ProgramFolderFixture folder;
         folder.write("Database.pro", archive({{{"campo01", "uno"}}}));
-        control<QLabel>(frmDatabase, "lblPosizione")->setText("");
-        control<QLineEdit>(frmDatabase, "txtCampo01")->setText("prima");
+        child<QLabel>(frmDatabase, "lblPosizione")->setText("");
+        child<QLineEdit>(frmDatabase, "txtCampo01")->setText("prima");
         TfrmTrovaDatabase form;
-        form.lblMemory()->setText(mode);
-        form.show();
-        search(form);
-        if (select)
-            listOf(&form)->selectRow(0);
-        form.lstRecordsDblClick();
+        QVERIFY(doubleClickHandlerCloses(form, mode, select));
         QCOMPARE(cardText("txtCampo01"), QString("prima"));
-        QCOMPARE(control<QLabel>(frmDatabase, "lblPosizione")->text(), QString());
-        QVERIFY(!form.isVisible());
+        QCOMPARE(child<QLabel>(frmDatabase, "lblPosizione")->text(), QString());
     }
 
     void flaggedListExactFlag_data()
@@ -512,7 +443,7 @@ private slots:
         TfrmSegnalati form;
         form.show();
         const QList<int> expected = listed ? QList<int>{1, 2} : QList<int>{1};
-        QCOMPARE(records(&form), expected);
+        QCOMPARE(listedRecords(&form), expected);
         QVERIFY(!form.findChild<QLabel*>("lblTrovate"));
     }
 
@@ -523,10 +454,10 @@ private slots:
         Msg::Recorder messages;
         TfrmSegnalati form;
         form.show();
-        QCOMPARE(records(&form), QList<int>{});
+        QCOMPARE(listedRecords(&form), QList<int>{});
         QVERIFY(messages.messages.isEmpty());
         // Find-in-list on the empty list gives its message.
-        QTest::mouseClick(control<QPushButton>(&form, "btnTrova"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(&form, "btnTrova"), Qt::LeftButton);
         QCOMPARE(messages.texts(),
                  QStringList{"Ricerca non applicabile: la lista non contiene nessuna voce."});
     }
@@ -540,11 +471,11 @@ private slots:
         TfrmTrovaDatabase form;
         form.show();
         search(form);
-        control<QLineEdit>(&form, "txtTrova")->setText("ross");
+        child<QLineEdit>(&form, "txtTrova")->setText("ross");
         QList<int> found;
         for (int i = 0; i < 3; ++i) {
-            QTest::mouseClick(control<QPushButton>(&form, "btnTrova"), Qt::LeftButton);
-            found.append(listOf(&form)->lines()->recordAt(listOf(&form)->selectedRow()));
+            QTest::mouseClick(child<QPushButton>(&form, "btnTrova"), Qt::LeftButton);
+            found.append(resultList(&form)->lines()->recordAt(resultList(&form)->selectedRow()));
         }
         QCOMPARE(found, (QList<int>{1, 3, 1}));
     }
@@ -562,32 +493,19 @@ private slots:
         ProgramFolderFixture folder;
         folder.write("Database.pro", archive({{{"campo01", "Primo"}, {"segnala", kSi}},
                                               {{"campo01", "Secondo"}, {"segnala", kSi}}}));
-        QString mode = "(none)";
-        QList<int> listed;
-        ModalDriver driver([&](QDialog& dialog) {
-            if (auto* search = qobject_cast<TfrmTrovaDatabase*>(&dialog)) {
-                mode = search->lblMemory()->text();
-                search->show();
-                ::search(*search);
-            } else {
-                QVERIFY(qobject_cast<TfrmSegnalati*>(&dialog));
-                dialog.show();
-            }
-            QCOMPARE(dialog.parentWidget(), frmDatabase);
-            listed = records(&dialog);
-            listOf(&dialog)->selectRow(1);
-            QTest::mouseClick(listOf(&dialog)->viewport(), Qt::LeftButton, {},
-                              listOf(&dialog)->visualRect(listOf(&dialog)->lines()->index(1, 0)).center());
-            QTest::mouseDClick(listOf(&dialog)->viewport(), Qt::LeftButton, {},
-                               listOf(&dialog)->visualRect(listOf(&dialog)->lines()->index(1, 0)).center());
-        });
-        if (flaggedList)
-            frmDatabase->cmdSegnalatiClick();
-        else
-            frmDatabase->cmdTrovaClick();
-        QCOMPARE(mode, flaggedList ? QString("(none)") : QString("database"));
-        QCOMPARE(listed, (QList<int>{1, 2}));
-        QCOMPARE(control<QLabel>(frmDatabase, "lblPosizione")->text(), QString("2"));
+        const OpenedList opened = openListAndDoubleClick(
+            [&] {
+                if (flaggedList)
+                    frmDatabase->cmdSegnalatiClick();
+                else
+                    frmDatabase->cmdTrovaClick();
+            },
+            1);
+        QCOMPARE(opened.className, flaggedList ? QString("TfrmSegnalati") : QString("TfrmTrovaDatabase"));
+        QCOMPARE(opened.owner, frmDatabase);
+        QCOMPARE(opened.mode, flaggedList ? QString("(none)") : QString("database"));
+        QCOMPARE(opened.listed, (QList<int>{1, 2}));
+        QCOMPARE(child<QLabel>(frmDatabase, "lblPosizione")->text(), QString("2"));
         QCOMPARE(cardText("txtCampo01"), QString("Secondo"));
     }
 
@@ -613,19 +531,11 @@ private slots:
                           {"cliente", "[DATE] & Co."},
                           {"segnala", kSi}});
         folder.write("Database.pro", archive(cards));
-        std::unique_ptr<TForm> form;
-        if (flaggedList) {
-            form = std::make_unique<TfrmSegnalati>();
-            form->show();
-        } else {
-            auto search = std::make_unique<TfrmTrovaDatabase>();
-            search->show();
-            ::search(*search);
-            form = std::move(search);
-        }
+        const std::unique_ptr<TForm> form = shownList<TfrmSegnalati, TfrmTrovaDatabase>(
+            flaggedList, nullptr, QString(), [](TfrmTrovaDatabase& f) { search(f); });
         ReportDialogs::Recorder dialogs;
         dialogs.pdfPath = folder.path("lista.pdf");
-        QTest::mouseClick(control<QPushButton>(form.get(), "btnStampa"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(form.get(), "btnStampa"), Qt::LeftButton);
         QCOMPARE(dialogs.prints, 1);
         QCOMPARE(dialogs.previews, 0);
         const QString text = pdfText(dialogs.pdfPath);

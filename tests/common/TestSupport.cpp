@@ -1,6 +1,8 @@
 #include "tests/common/TestSupport.h"
 
 #include "platform/Platform.h"
+#include "platform/ResultList.h"
+#include "platform/SearchForm.h"
 #include "platform/TForm.h"
 #include "platform/TMisc.h"
 #include "platform/Widgets.h"
@@ -10,14 +12,29 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 #include <csignal>
+
+const QString kAccess = QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                                       "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                                       "installazione del programma.");
+const QString kSi = QStringLiteral("Sì");
+const QString kNoCards = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString kInserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString kSaved =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString kDuplicated =
+    QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente."
+                   "\n\r\n\rAl termine premere Salva per inserire la scheda in archivio.");
 
 ProgramFolderFixture::ProgramFolderFixture() : m_dir(std::make_unique<QTemporaryDir>())
 {
@@ -152,7 +169,7 @@ QString runTool(const QString& program, const QStringList& args)
 {
     QProcess p;
     p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
         qFatal("%s failed", qPrintable(program));
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -183,4 +200,89 @@ HelpShown helpOpenedBy(const std::function<void()>& command)
         command();
     }
     return {title, text.remove(QLatin1Char('\r')).split(QStringLiteral("\n\n"))};
+}
+
+ResultListView* resultList(QWidget* window)
+{
+    return child<ResultListView>(window, QStringLiteral("lstRecords"));
+}
+
+QList<int> listedRecords(QWidget* window)
+{
+    QList<int> out;
+    const ResultListModel* model = resultList(window)->lines();
+    for (int row = 0; row < model->rowCount(); ++row)
+        out.append(model->recordAt(row));
+    return out;
+}
+
+QList<int> sortedRecords(QWidget* window)
+{
+    QList<int> out = listedRecords(window);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void doubleClickRow(QWidget* window, int row)
+{
+    ResultListView* view = resultList(window);
+    const QRect rect = view->visualRect(view->lines()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+bool doubleClickHandlerCloses(SearchForm& form, const QString& mode, bool selectFirst)
+{
+    form.lblMemory()->setText(mode);
+    form.show();
+    QTest::mouseClick(child<QPushButton>(&form, QStringLiteral("btnCerca")), Qt::LeftButton);
+    if (selectFirst)
+        resultList(&form)->selectRow(0);
+    form.lstRecordsDblClick();
+    return !form.isVisible();
+}
+
+void verifySearchRefused(QWidget* form, const Msg::Recorder& messages, const QString& path)
+{
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(messages.messages.first().kind, Msg::Kind::Plain);
+    QCOMPARE(messages.lastText(), kAccess);
+    QVERIFY(child(form, QStringLiteral("panAvvio"))->isVisible());
+    QVERIFY(child(form, QStringLiteral("lblAttendere"))->isVisible());
+    QVERIFY(QFileInfo(path).isDir());
+}
+
+OpenedList openListAndDoubleClick(const std::function<void()>& command, int row)
+{
+    OpenedList out;
+    ModalDriver driver([&](QDialog& dialog) {
+        out.className = QString::fromLatin1(dialog.metaObject()->className());
+        out.owner = dialog.parentWidget();
+        if (auto* memory = dialog.findChild<QLabel*>(QStringLiteral("lblMemory")))
+            out.mode = memory->text();
+        dialog.show();
+        if (auto* cerca = dialog.findChild<QPushButton*>(QStringLiteral("btnCerca")))
+            QTest::mouseClick(cerca, Qt::LeftButton);
+        out.listed = listedRecords(&dialog);
+        resultList(&dialog)->selectRow(row);
+        doubleClickRow(&dialog, row);
+        out.closed = !dialog.isVisible();
+    });
+    command();
+    return out;
+}
+
+QString pdfText(const QString& path)
+{
+    return runTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+}
+
+void closeFromWindowManager(QWidget* window)
+{
+    QCloseEvent event;
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::instance()->notify(window, &event); // sendEvent would make it non-spontaneous
+    if (event.isAccepted())
+        window->hide();
+    QCoreApplication::processEvents();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Messages.h"
+#include "platform/TForm.h"
 
 #include <QDialog>
 #include <QDir>
@@ -14,6 +15,19 @@
 #include <sys/resource.h>
 
 class QLineEdit;
+class ResultListView;
+class SearchForm;
+
+// The message every archive window gives when its file cannot be opened or written.
+extern const QString kAccess;
+// The stored "yes" of a flag field.
+extern const QString kSi;
+// What both cards say on their file's commands: no records, a card inserted, a card saved, a card
+// duplicated.
+extern const QString kNoCards;
+extern const QString kInserted;
+extern const QString kSaved;
+extern const QString kDuplicated;
 
 // A temporary program folder for one test: every data file the program touches lives in it.
 class ProgramFolderFixture
@@ -125,3 +139,63 @@ struct HelpShown
     QStringList paragraphs;
 };
 HelpShown helpOpenedBy(const std::function<void()>& command);
+
+// The result list of a search or list window.
+ResultListView* resultList(QWidget* window);
+
+// The record numbers of the window's list, in list order, and sorted.
+QList<int> listedRecords(QWidget* window);
+QList<int> sortedRecords(QWidget* window);
+
+// Selects a line of the window's list with the mouse and double-clicks it.
+void doubleClickRow(QWidget* window, int row);
+
+// A result list window, shown: the fixed list List, or the search window Search with its mode word
+// (a null one leaves it as it is), shown and then searched by search.
+template <class List, class Search>
+std::unique_ptr<TForm> shownList(bool fixedList, QWidget* owner, const QString& mode,
+                                 const std::function<void(Search&)>& search)
+{
+    if (fixedList) {
+        auto list = std::make_unique<List>(owner);
+        list->show();
+        return list;
+    }
+    auto form = std::make_unique<Search>(owner);
+    if (!mode.isNull())
+        form->lblMemory()->setText(mode);
+    form->show();
+    search(*form);
+    return form;
+}
+
+// Gives the search window its mode word, shows it, presses "Cerca" with the mouse, selects the first
+// line when asked and calls the list's double-click handler; whether the window closed.
+bool doubleClickHandlerCloses(SearchForm& form, const QString& mode, bool selectFirst);
+
+// A search whose file could not be opened: one plain message, the access one; the criteria still
+// shown with the waiting notice; the folder standing where the file should be left as it was.
+void verifySearchRefused(QWidget* form, const Msg::Recorder& messages, const QString& path);
+
+// What a command that opens a result list window modal led to: the window's class, its owner, its
+// mode word ("(none)" for a window without one, read before it is shown), the records it listed
+// and whether the double-click closed it.
+struct OpenedList
+{
+    QString className;
+    QWidget* owner = nullptr;
+    QString mode = QStringLiteral("(none)");
+    QList<int> listed;
+    bool closed = false;
+};
+// Runs command; the list window it opens is shown, searched with no criteria when it is a search
+// window (one with "Cerca", pressed with the mouse), and its line row selected and double-clicked.
+OpenedList openListAndDoubleClick(const std::function<void()>& command, int row);
+
+// The text of a PDF, in reading order.
+QString pdfText(const QString& path);
+
+// What the window system does with the window manager's close request (close box, Alt+F4): a
+// spontaneous close event, the window hidden when the event is accepted; then the command it
+// started has its turn.
+void closeFromWindowManager(QWidget* window);

@@ -19,18 +19,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 #include <cstddef>
 #include <cstring>
 
 namespace {
-
-const QString kAccess = QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                                       "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                                       "installazione del programma.");
-const QString kSi = QStringLiteral("Sì");
 
 // Every text field of a customer by name.
 struct FieldRow
@@ -80,35 +74,6 @@ QByteArray customers(const QList<Customer>& list)
     return out;
 }
 
-template <class T = QWidget> T* control(QWidget* window, const QString& name)
-{
-    auto* w = window->findChild<T*>(name);
-    if (!w)
-        qFatal("missing control %s", qPrintable(name));
-    return w;
-}
-
-ResultListView* listOf(QWidget* window)
-{
-    return control<ResultListView>(window, "lstRecords");
-}
-
-QList<int> records(QWidget* window)
-{
-    QList<int> out;
-    const ResultListModel* model = listOf(window)->lines();
-    for (int row = 0; row < model->rowCount(); ++row)
-        out.append(model->recordAt(row));
-    return out;
-}
-
-QList<int> sortedRecords(QWidget* window)
-{
-    QList<int> out = records(window);
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 const QStringList kBoxes{"txtCliente",     "txtComuneRes", "txtPartitaIva", "txtCodFisc",   "txtDocumento",
                          "txtOccupazione", "txtProdotti",  "txtZona",       "txtQuestioni", "txtNote"};
 
@@ -116,16 +81,8 @@ const QStringList kBoxes{"txtCliente",     "txtComuneRes", "txtPartitaIva", "txt
 void search(QWidget& form, const Customer& criteria = {})
 {
     for (auto it = criteria.begin(); it != criteria.end(); ++it)
-        control<QLineEdit>(&form, it.key())->setText(it.value());
-    QTest::mouseClick(control<QPushButton>(&form, "btnCerca"), Qt::LeftButton);
-}
-
-void doubleClickRow(QWidget* window, int row)
-{
-    ResultListView* view = listOf(window);
-    const QRect rect = view->visualRect(view->lines()->index(row, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+        child<QLineEdit>(&form, it.key())->setText(it.value());
+    QTest::mouseClick(child<QPushButton>(&form, "btnCerca"), Qt::LeftButton);
 }
 
 // The state of every named control of a window: texts, check marks, combo selections, pictures.
@@ -156,14 +113,6 @@ QMap<QString, QVariant> snapshot(QWidget* window)
         out[key + "/visible"] = w->isVisibleTo(window);
     }
     return out;
-}
-
-QString pdfText(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace
@@ -238,10 +187,10 @@ private slots:
         TfrmTrovaClienti form;
         form.show();
         search(form);
-        QCOMPARE(listOf(&form)->lines()->texts(), QStringList{noteLine});
+        QCOMPARE(resultList(&form)->lines()->texts(), QStringList{noteLine});
         TfrmRicontatta recontact;
         recontact.show();
-        QCOMPARE(listOf(&recontact)->lines()->texts(), QStringList{questioniLine});
+        QCOMPARE(resultList(&recontact)->lines()->texts(), QStringList{questioniLine});
     }
 
     // Each box finds its word in its own field only; the criteria are taken as typed.
@@ -301,7 +250,7 @@ private slots:
         search(form, criteria);
         QCOMPARE(sortedRecords(&form), found);
         QVERIFY(messages.messages.isEmpty());
-        QCOMPARE(control<QLabel>(&form, "lblTrovate")->text(),
+        QCOMPARE(child<QLabel>(&form, "lblTrovate")->text(),
                  QString("Il presente riepilogo contiene %1 schede.").arg(found.size()));
     }
 
@@ -312,24 +261,24 @@ private slots:
         form.show();
         QApplication::setActiveWindow(&form);
         QCOMPARE(form.windowTitle(), QString(" Trova Clienti in archivio"));
-        QCOMPARE(control<QLabel>(&form, "lblCampo07")->text(), QString("Prodotti e servizi di interesse:"));
-        QCOMPARE(control<QLabel>(&form, "lblMemory")->text(), QString("lblMemory"));
-        QVERIFY(control(&form, "txtNote")->width() > 2 * control(&form, "txtZona")->width() - 40);
+        QCOMPARE(child<QLabel>(&form, "lblCampo07")->text(), QString("Prodotti e servizi di interesse:"));
+        QCOMPARE(child<QLabel>(&form, "lblMemory")->text(), QString("lblMemory"));
+        QVERIFY(child(&form, "txtNote")->width() > 2 * child(&form, "txtZona")->width() - 40);
         QVERIFY(!QFile::exists(folder.path("Rivavoza.ini"))); // no settings read
         for (qsizetype i = 0; i < kBoxes.size(); ++i) {
             QCOMPARE(QApplication::focusWidget()->objectName(), kBoxes[i]);
-            QVERIFY(control(&form, "eff" + kBoxes[i].mid(3))->isVisible());
-            QTest::keyClick(control(&form, kBoxes[i]), Qt::Key_Return);
+            QVERIFY(child(&form, "eff" + kBoxes[i].mid(3))->isVisible());
+            QTest::keyClick(child(&form, kBoxes[i]), Qt::Key_Return);
         }
         QCOMPARE(QApplication::focusWidget()->objectName(), kBoxes.first());
 
         // Cerca from the keyboard shows no waiting notice; one criterion counted.
-        control<QLineEdit>(&form, "txtZona")->setText("x");
-        control<QPushButton>(&form, "btnCerca")->click();
-        QVERIFY(!control(&form, "lblAttendere")->isVisibleTo(&form));
-        QCOMPARE(control<QLabel>(&form, "lblConta")->text(), QString("1"));
-        QVERIFY(control(&form, "panContainer")->isVisible());
-        QVERIFY(!control(&form, "panAvvio")->isVisible());
+        child<QLineEdit>(&form, "txtZona")->setText("x");
+        child<QPushButton>(&form, "btnCerca")->click();
+        QVERIFY(!child(&form, "lblAttendere")->isVisibleTo(&form));
+        QCOMPARE(child<QLabel>(&form, "lblConta")->text(), QString("1"));
+        QVERIFY(child(&form, "panContainer")->isVisible());
+        QVERIFY(!child(&form, "panAvvio")->isVisible());
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("txtTrova"));
     }
 
@@ -346,7 +295,7 @@ private slots:
         TfrmTrovaClienti form;
         form.show();
         search(form);
-        QCOMPARE(records(&form), (QList<int>{3, 7, 4, 2, 5, 1, 6}));
+        QCOMPARE(listedRecords(&form), (QList<int>{3, 7, 4, 2, 5, 1, 6}));
     }
 
     // A missing Clienti.pro is created empty by every reader; a folder in its place fails.
@@ -367,16 +316,16 @@ private slots:
             TfrmTrovaClienti form;
             form.show();
             search(form);
-            count = control<QLabel>(&form, "lblTrovate")->text();
+            count = child<QLabel>(&form, "lblTrovate")->text();
         } else if (reader == "recontact") {
             TfrmRicontatta form;
             form.show();
-            QCOMPARE(records(&form), QList<int>{});
+            QCOMPARE(listedRecords(&form), QList<int>{});
         } else {
             ModalDriver driver([&](QDialog& dialog) {
                 dialog.show();
                 search(dialog);
-                count = control<QLabel>(&dialog, "lblTrovate")->text();
+                count = child<QLabel>(&dialog, "lblTrovate")->text();
                 dialog.close();
             });
             frmDatabase->impClienteClick();
@@ -396,17 +345,14 @@ private slots:
         TfrmTrovaClienti form;
         form.show();
         search(form, {{"txtCliente", "x"}});
-        QCOMPARE(messages.messages.size(), 1);
-        QCOMPARE(messages.messages.first().kind, Msg::Kind::Plain);
-        QCOMPARE(messages.lastText(), kAccess);
-        QVERIFY(control(&form, "panAvvio")->isVisible());
-        QVERIFY(control(&form, "lblAttendere")->isVisible());
-        QVERIFY(QFileInfo(folder.path("Clienti.pro")).isDir());
+        verifySearchRefused(&form, messages, folder.path("Clienti.pro"));
+        if (QTest::currentTestFailed())
+            return;
 
         messages.clear();
         TfrmRicontatta recontact;
         recontact.show(); // silent
-        QCOMPARE(records(&recontact), QList<int>{});
+        QCOMPARE(listedRecords(&recontact), QList<int>{});
         QVERIFY(messages.messages.isEmpty());
     }
 
@@ -474,7 +420,7 @@ private slots:
         shown.ProvRes.set("RM");
         shown.Segnala.set(kSi);
         frmDatabase->subCaricaScheda(shown, 7);
-        control<QComboBox>(frmDatabase, "txtProvRes")->setCurrentIndex(3);
+        child<QComboBox>(frmDatabase, "txtProvRes")->setCurrentIndex(3);
         const QByteArray archiveBefore = folder.read("Database.pro");
         const QByteArray customersBefore = folder.read("Clienti.pro");
         const QMap<QString, QVariant> before = snapshot(frmDatabase);
@@ -483,8 +429,8 @@ private slots:
         form.lblMemory()->setText(" database ");
         form.show();
         search(form, {{"txtCliente", "rossi"}});
-        QCOMPARE(records(&form), (QList<int>{2, 3}));
-        QCOMPARE(listOf(&form)->lines()->lineAt(0), listOf(&form)->lines()->lineAt(1));
+        QCOMPARE(listedRecords(&form), (QList<int>{2, 3}));
+        QCOMPARE(resultList(&form)->lines()->lineAt(0), resultList(&form)->lines()->lineAt(1));
         doubleClickRow(&form, row);
         QVERIFY(!form.isVisible());
 
@@ -506,7 +452,7 @@ private slots:
                      qPrintable(it.key() + ": " + it.value().toString() + " <> " +
                                 expected.value(it.key()).toString()));
         QCOMPARE(after.keys(), expected.keys());
-        QCOMPARE(control<QComboBox>(frmDatabase, "txtProvRes")->currentIndex(), 3);
+        QCOMPARE(child<QComboBox>(frmDatabase, "txtProvRes")->currentIndex(), 3);
         QCOMPARE(folder.read("Database.pro"), archiveBefore);
         QCOMPARE(folder.read("Clienti.pro"), customersBefore);
     }
@@ -535,18 +481,18 @@ private slots:
                                                 {"PartitaIva", "11122233344"}}}));
         frmDatabase->cmdPrimoClick();
         frmDatabase->cmdAvantiClick();
-        QCOMPARE(control<QLabel>(frmDatabase, "lblPosizione")->text(), QString("2"));
+        QCOMPARE(child<QLabel>(frmDatabase, "lblPosizione")->text(), QString("2"));
         QString mode;
         ModalDriver driver([&](QDialog& dialog) {
             QCOMPARE(dialog.parentWidget(), frmDatabase);
-            mode = control<QLabel>(&dialog, "lblMemory")->text();
+            mode = child<QLabel>(&dialog, "lblMemory")->text();
             dialog.show();
             search(dialog, {{"txtCliente", "bianchi"}});
             doubleClickRow(&dialog, 0);
         });
         frmDatabase->impClienteClick();
         QCOMPARE(mode, QString("database"));
-        QCOMPARE(control<QLabel>(frmDatabase, "lblPosizione")->text(), QString("2"));
+        QCOMPARE(child<QLabel>(frmDatabase, "lblPosizione")->text(), QString("2"));
         Msg::Recorder messages;
         frmDatabase->cmdSalvaClick();
         const QByteArray saved = folder.read("Database.pro");
@@ -595,32 +541,25 @@ private slots:
         third["Questioni"] = "altro";
         folder.write("Clienti.pro", customers({{{"Cliente", "Altro"}}, first, second, third}));
         // Unsaved typing on the card is replaced without a question.
-        control<QLineEdit>(frmClienti, "txtTitoli")->setText("battuto a mano");
-        control<QLabel>(frmClienti, "lblFile01")->setText("/vecchio.pdf");
+        child<QLineEdit>(frmClienti, "txtTitoli")->setText("battuto a mano");
+        child<QLabel>(frmClienti, "lblFile01")->setText("/vecchio.pdf");
 
         Msg::Recorder messages;
-        std::unique_ptr<TForm> form;
-        if (recontact) {
-            form = std::make_unique<TfrmRicontatta>(frmClienti);
-            form->show();
-        } else {
-            auto search = std::make_unique<TfrmTrovaClienti>(frmClienti);
-            search->lblMemory()->setText("clienti");
-            search->show();
-            ::search(*search, {{"txtCliente", "rossi"}, {"txtNote", "nota"}});
-            form = std::move(search);
-        }
-        QCOMPARE(records(form.get()).mid(0, 2), (QList<int>{2, 3}));
+        const std::unique_ptr<TForm> form = shownList<TfrmRicontatta, TfrmTrovaClienti>(
+            recontact, frmClienti, "clienti", [](TfrmTrovaClienti& f) {
+                search(f, {{"txtCliente", "rossi"}, {"txtNote", "nota"}});
+            });
+        QCOMPARE(listedRecords(form.get()).mid(0, 2), (QList<int>{2, 3}));
         doubleClickRow(form.get(), row);
         QVERIFY(!form->isVisible());
         const Customer& chosen = row == 0 ? first : second;
-        QCOMPARE(control<QLabel>(frmClienti, "lblPosizione")->text(), QString::number(row + 2));
-        QCOMPARE(control<QLineEdit>(frmClienti, "txtZona")->text(), chosen.value("Zona"));
-        QCOMPARE(control<QLineEdit>(frmClienti, "txtEmail")->text(), chosen.value("Email"));
-        QCOMPARE(control<QLineEdit>(frmClienti, "txtCliente")->text(), QString("Rossi Mario"));
-        QCOMPARE(control<QLineEdit>(frmClienti, "txtTitoli")->text(), QString());
-        QCOMPARE(control<QLabel>(frmClienti, "lblFile01")->text(), chosen.value("File01"));
-        QCOMPARE(control<QCheckBox>(frmClienti, "chkRicontatta")->isChecked(),
+        QCOMPARE(child<QLabel>(frmClienti, "lblPosizione")->text(), QString::number(row + 2));
+        QCOMPARE(child<QLineEdit>(frmClienti, "txtZona")->text(), chosen.value("Zona"));
+        QCOMPARE(child<QLineEdit>(frmClienti, "txtEmail")->text(), chosen.value("Email"));
+        QCOMPARE(child<QLineEdit>(frmClienti, "txtCliente")->text(), QString("Rossi Mario"));
+        QCOMPARE(child<QLineEdit>(frmClienti, "txtTitoli")->text(), QString());
+        QCOMPARE(child<QLabel>(frmClienti, "lblFile01")->text(), chosen.value("File01"));
+        QCOMPARE(child<QCheckBox>(frmClienti, "chkRicontatta")->isChecked(),
                  chosen.value("Ricontatta") == kSi);
         QVERIFY(messages.messages.isEmpty());
     }
@@ -639,16 +578,10 @@ private slots:
         QFETCH(bool, select);
         ProgramFolderFixture folder;
         folder.write("Clienti.pro", customers({{{"Cliente", "Uno"}}}));
-        control<QLineEdit>(frmDatabase, "txtCliente")->setText("prima");
+        child<QLineEdit>(frmDatabase, "txtCliente")->setText("prima");
         TfrmTrovaClienti form;
-        form.lblMemory()->setText(mode);
-        form.show();
-        search(form);
-        if (select)
-            listOf(&form)->selectRow(0);
-        form.lstRecordsDblClick();
-        QCOMPARE(control<QLineEdit>(frmDatabase, "txtCliente")->text(), QString("prima"));
-        QVERIFY(!form.isVisible());
+        QVERIFY(doubleClickHandlerCloses(form, mode, select));
+        QCOMPARE(child<QLineEdit>(frmDatabase, "txtCliente")->text(), QString("prima"));
     }
 
     // The customer card's commands open fresh windows owned by the card, the search in mode
@@ -665,32 +598,21 @@ private slots:
         ProgramFolderFixture folder;
         folder.write("Clienti.pro", customers({{{"Cliente", "Primo"}, {"Ricontatta", kSi}},
                                                {{"Cliente", "Secondo"}, {"Ricontatta", kSi}}}));
-        QString mode = "(none)";
-        QList<int> listed;
-        bool closed = false;
-        ModalDriver driver([&](QDialog& dialog) {
-            QCOMPARE(dialog.parentWidget(), frmClienti);
-            if (auto* search = qobject_cast<TfrmTrovaClienti*>(&dialog)) {
-                mode = search->lblMemory()->text();
-                search->show();
-                ::search(*search);
-            } else {
-                QVERIFY(qobject_cast<TfrmRicontatta*>(&dialog));
-                dialog.show();
-            }
-            listed = records(&dialog);
-            doubleClickRow(&dialog, 1);
-            closed = !dialog.isVisible();
-        });
-        if (recontact)
-            frmClienti->cmdRicontattaClick();
-        else
-            frmClienti->cmdTrovaClick();
-        QCOMPARE(mode, recontact ? QString("(none)") : QString("clienti"));
-        QCOMPARE(listed, (QList<int>{1, 2}));
-        QVERIFY(closed);
-        QCOMPARE(control<QLabel>(frmClienti, "lblPosizione")->text(), QString("2"));
-        QCOMPARE(control<QLineEdit>(frmClienti, "txtCliente")->text(), QString("Secondo"));
+        const OpenedList opened = openListAndDoubleClick(
+            [&] {
+                if (recontact)
+                    frmClienti->cmdRicontattaClick();
+                else
+                    frmClienti->cmdTrovaClick();
+            },
+            1);
+        QCOMPARE(opened.className, recontact ? QString("TfrmRicontatta") : QString("TfrmTrovaClienti"));
+        QCOMPARE(opened.owner, frmClienti);
+        QCOMPARE(opened.mode, recontact ? QString("(none)") : QString("clienti"));
+        QCOMPARE(opened.listed, (QList<int>{1, 2}));
+        QVERIFY(opened.closed);
+        QCOMPARE(child<QLabel>(frmClienti, "lblPosizione")->text(), QString("2"));
+        QCOMPARE(child<QLineEdit>(frmClienti, "txtCliente")->text(), QString("Secondo"));
     }
 
     // The list printout: the window's title, every line, the footer.
@@ -711,19 +633,11 @@ private slots:
             customers(
                 {{{"Cliente", "Bianchi"}, {"Note", "nBia"}, {"Questioni", "qBia"}, {"Ricontatta", kSi}},
                  {{"Cliente", "Azzurri"}, {"Note", "nAzz"}, {"Questioni", "qAzz"}, {"Ricontatta", kSi}}}));
-        std::unique_ptr<TForm> form;
-        if (recontact) {
-            form = std::make_unique<TfrmRicontatta>();
-            form->show();
-        } else {
-            auto search = std::make_unique<TfrmTrovaClienti>();
-            search->show();
-            ::search(*search);
-            form = std::move(search);
-        }
+        const std::unique_ptr<TForm> form = shownList<TfrmRicontatta, TfrmTrovaClienti>(
+            recontact, nullptr, QString(), [](TfrmTrovaClienti& f) { search(f); });
         ReportDialogs::Recorder dialogs;
         dialogs.pdfPath = folder.path("lista.pdf");
-        QTest::mouseClick(control<QPushButton>(form.get(), "btnStampa"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(form.get(), "btnStampa"), Qt::LeftButton);
         QCOMPARE(dialogs.prints, 1);
         const QString text = pdfText(dialogs.pdfPath);
         QVERIFY(text.trimmed().startsWith(title + "\n") || text.trimmed().startsWith(title + " "));

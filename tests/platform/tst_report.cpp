@@ -11,19 +11,6 @@
 
 namespace {
 
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(120000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString pdfText(const QString& path)
-{
-    return run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-}
-
 QStringList numberedLines(int count)
 {
     QStringList lines;
@@ -154,9 +141,10 @@ private slots:
             at = next;
         }
         QVERIFY(text.indexOf("Stampa eseguita in data 05/03/2026") > at);
-        QVERIFY(run("pdfinfo", {folder.path("lista.pdf")})
+        QVERIFY(runTool("pdfinfo", {folder.path("lista.pdf")})
                     .contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595")));
-        QVERIFY(run("pdfinfo", {folder.path("lista.pdf")}).contains(QRegularExpression("Title:\\s+Titolo")));
+        QVERIFY(
+            runTool("pdfinfo", {folder.path("lista.pdf")}).contains(QRegularExpression("Title:\\s+Titolo")));
     }
 
     // Print, preview and PDF draw the same pages; a cancelled print dialog prints nothing.
@@ -224,7 +212,7 @@ private slots:
         ProgramFolderFixture folder;
         report.exportPdf(folder.path("scheda.pdf"));
         QCOMPARE(pdfText(folder.path("scheda.pdf")).simplified(), QString("SCHEDA [Nome] 100%"));
-        QVERIFY(run("pdfinfo", {folder.path("scheda.pdf")})
+        QVERIFY(runTool("pdfinfo", {folder.path("scheda.pdf")})
                     .contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12]")));
     }
 

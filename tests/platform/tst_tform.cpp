@@ -2,27 +2,15 @@
 // window, found by the names of the window's own commands.
 #include "platform/TForm.h"
 #include "platform/Widgets.h"
+#include "tests/common/TestSupport.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 
 namespace {
-
-// What the window system does with the window manager's close request: a spontaneous close event,
-// and the window hidden when the event is accepted. Then the command it started has its turn.
-void windowManagerClose(QWidget* window)
-{
-    QCloseEvent event;
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    QCoreApplication::instance()->notify(window, &event); // sendEvent would make it non-spontaneous
-    if (event.isAccepted())
-        window->hide();
-    QCoreApplication::processEvents();
-}
 
 // A window with the commands a test asks for; every handler only counts, none closes the window.
 class Window : public TForm
@@ -86,7 +74,7 @@ private slots:
             if (escape)
                 QTest::keyClick(&w, Qt::Key_Escape);
             else
-                windowManagerClose(&w);
+                closeFromWindowManager(&w);
             QCOMPARE(w.pressed, QStringList{expected});
             // The handler decides: this one does not close, so the window stays and is not closed.
             QVERIFY(w.isVisible());
@@ -99,7 +87,7 @@ private slots:
         Window w;
         w.picture(QStringLiteral("imgEsci"));
         w.show();
-        windowManagerClose(&w);
+        closeFromWindowManager(&w);
         QCOMPARE(w.pressed, QStringList{"imgEsci"});
 
         Window zoom;
@@ -117,7 +105,7 @@ private slots:
         w.button(QStringLiteral("btnApplica"));
         w.button(QStringLiteral("btnAnnulla"))->setEnabled(false);
         w.show();
-        windowManagerClose(&w);
+        closeFromWindowManager(&w);
         QVERIFY(w.pressed.isEmpty());
         QVERIFY(!w.isVisible());
         QCOMPARE(w.closings, 1);
@@ -148,7 +136,7 @@ private slots:
         w.show();
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(w.pressed.isEmpty());
-        windowManagerClose(&w); // the window manager's request still leaves by the command
+        closeFromWindowManager(&w); // the window manager's request still leaves by the command
         QCOMPARE(w.pressed, QStringList{"cmdEsci"});
     }
 

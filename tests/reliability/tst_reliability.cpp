@@ -35,9 +35,6 @@
 namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
-const QString kAccess = QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                                       "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                                       "installazione del programma.");
 constexpr qint64 kRecord = 3310;
 // Set in the copy of this test that runs under an unprivileged id: the folder to work in.
 const char* const kAsUserFolder = "FALDORIA_RELIABILITY_AS_USER";

@@ -36,31 +36,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 
 namespace {
-
-// What the window system does with the window manager's close request (close box, Alt+F4): a
-// spontaneous close event, the window hidden when the event is accepted; then the command it
-// started has its turn.
-void closeFromWindowManager(QWidget* window)
-{
-    QCloseEvent event;
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    QCoreApplication::instance()->notify(window, &event); // sendEvent would make it non-spontaneous
-    if (event.isAccepted())
-        window->hide();
-    QCoreApplication::processEvents();
-}
-
-template <class T = QWidget> T* control(QWidget* window, const char* name)
-{
-    T* w = window->findChild<T*>(QLatin1String(name));
-    if (!w)
-        qFatal("no control %s in %s", name, qPrintable(window->objectName()));
-    return w;
-}
 
 QString visibleWindows()
 {
@@ -398,7 +376,7 @@ private slots:
         TForm* w = open(window);
         QApplication::setActiveWindow(w);
         if (!focus.isEmpty()) {
-            QWidget* target = control(w, qPrintable(focus));
+            QWidget* target = child(w, focus);
             target->setFocus();
             QCOMPARE(QApplication::focusWidget(), target);
         }
@@ -452,7 +430,7 @@ private slots:
         // A secondary window closing over its owner.
         m_secondary = makeSecondary(QStringLiteral("info"));
         m_secondary->show();
-        control<QPushButton>(m_secondary.get(), "btnChiudi")->click();
+        child<QPushButton>(m_secondary.get(), "btnChiudi")->click();
         QCoreApplication::processEvents();
         QCOMPARE(m_quits->count, 0);
         // The last window gone.
@@ -484,26 +462,26 @@ private slots:
         QCOMPARE(silhouette.size(), QSize(230, 307));
         for (TForm* w : {static_cast<TForm*>(frmDatabase), static_cast<TForm*>(frmImpostaCampi)}) {
             w->show();
-            QCOMPARE(control<PictureBox>(w, "imgFoto")->picture().toImage(), silhouette);
-            QCOMPARE(control<QLabel>(w, "imgBianco")->pixmap().toImage(), silhouette);
+            QCOMPARE(child<PictureBox>(w, "imgFoto")->picture().toImage(), silhouette);
+            QCOMPARE(child<QLabel>(w, "imgBianco")->pixmap().toImage(), silhouette);
             w->hide();
         }
         // The print windows fall back on it when the card's photo cannot be copied.
         frmDatabase->show();
-        auto* cardPhoto = control<PictureBox>(frmDatabase, "imgFoto");
+        auto* cardPhoto = child<PictureBox>(frmDatabase, "imgFoto");
         cardPhoto->setPicture(QPixmap());
         for (const QString kind : {"print", "preview"}) {
             TForm* w = open(kind);
-            QCOMPARE(control<PictureBox>(w, "imgBianco")->picture().toImage(), silhouette);
-            QCOMPARE(control<PictureBox>(w, "imgLogo")->picture().toImage(), silhouette);
+            QCOMPARE(child<PictureBox>(w, "imgBianco")->picture().toImage(), silhouette);
+            QCOMPARE(child<PictureBox>(w, "imgLogo")->picture().toImage(), silhouette);
             m_secondary.reset();
         }
         // The photo window shows the card's default picture as the card does.
         cardPhoto->setPicture(Artwork::defaultPhoto());
         QImage zoomed;
         TForm::setModalInterceptor(
-            [&zoomed](QDialog& d) { zoomed = control<PictureBox>(&d, "imgFoto")->picture().toImage(); });
-        QVERIFY(TForm::pressCommand(control(frmDatabase, "btnZoom")));
+            [&zoomed](QDialog& d) { zoomed = child<PictureBox>(&d, "imgFoto")->picture().toImage(); });
+        QVERIFY(TForm::pressCommand(child(frmDatabase, "btnZoom")));
         TForm::setModalInterceptor({});
         QCOMPARE(zoomed, silhouette);
     }
@@ -528,8 +506,8 @@ private slots:
         QFETCH(QString, designText);
         QFETCH(QString, background);
         TForm* w = open(window);
-        auto* panInfo = control<QLabel>(w, "panInfo");
-        QWidget* ground = control(w, qPrintable(background));
+        auto* panInfo = child<QLabel>(w, "panInfo");
+        QWidget* ground = child(w, background);
         QCOMPARE(panInfo->text(), designText);
         for (QWidget* entered : {static_cast<QWidget*>(w), ground}) {
             QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), entered->mapToGlobal(QPointF(1, 1)));
@@ -551,11 +529,11 @@ private slots:
                             .arg(longText)
                             .toUtf8());
         TForm* campi = open(QStringLiteral("frmImpostaCampi"));
-        QCOMPARE(control<QLineEdit>(campi, "txtCampo01")->text(), longText.trimmed());
-        QCOMPARE(control<QLineEdit>(campi, "txtCampo01")->cursorPosition(), 0);
+        QCOMPARE(child<QLineEdit>(campi, "txtCampo01")->text(), longText.trimmed());
+        QCOMPARE(child<QLineEdit>(campi, "txtCampo01")->cursorPosition(), 0);
         campi->hide();
         TForm* avvio = open(QStringLiteral("frmImpostaAvvio"));
-        QCOMPARE(control<QLineEdit>(avvio, "txtNomeArchivio")->cursorPosition(), 0);
+        QCOMPARE(child<QLineEdit>(avvio, "txtNomeArchivio")->cursorPosition(), 0);
     }
 
     // The links of the information and about windows read well on their ground.
@@ -569,7 +547,7 @@ private slots:
     {
         QFETCH(QString, window);
         TForm* w = open(window);
-        auto* link = control<TextLink>(w, "lnkWeb");
+        auto* link = child<TextLink>(w, "lnkWeb");
         const QImage shot = w->grab().toImage();
         const QPoint corner = link->mapTo(w, QPoint(1, 1)) * shot.devicePixelRatio();
         const QColor ground = shot.pixelColor(corner);
@@ -583,9 +561,9 @@ private slots:
         frmPassword->show();
         frmPassword->move(frmPassword->pos() + QPoint(37, 23));
         const QPoint where = frmPassword->pos();
-        control<QPushButton>(frmPassword, "btnCambiaPassword")->click();
+        child<QPushButton>(frmPassword, "btnCambiaPassword")->click();
         QVERIFY(frmCambiaPassword->isVisible());
-        control<QPushButton>(frmCambiaPassword, "cmdEsci")->click();
+        child<QPushButton>(frmCambiaPassword, "cmdEsci")->click();
         QVERIFY(frmPassword->isVisible());
         QCOMPARE(frmPassword->pos(), where);
     }
@@ -595,8 +573,8 @@ private slots:
     {
         for (const char* window : {"frmImpostaAvvio", "frmImpostaCampi"}) {
             TForm* w = open(QLatin1String(window));
-            const QRect annulla = control(w, "btnAnnulla")->geometry();
-            const QRect applica = control(w, "btnApplica")->geometry();
+            const QRect annulla = child(w, "btnAnnulla")->geometry();
+            const QRect applica = child(w, "btnApplica")->geometry();
             QVERIFY2(applica.left() - annulla.right() > 8, window);
             w->hide();
         }
