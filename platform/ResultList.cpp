@@ -8,9 +8,11 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <numeric>
 #include <sys/mman.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -99,31 +101,67 @@ ResultLines::ResultLines(std::initializer_list<ResultLine> lines)
         append(line.text, line.record);
 }
 
-void ResultLines::TextDeleter::operator()(char* p) const
-{
-    std::free(p);
-}
-
 namespace {
+
+constexpr std::size_t hugePage = std::size_t(2) << 20;
+
+// The one large block kept for reuse (a result list is refilled with about as many lines). It
+// lives as long as the program, so that lines let go at exit still find it.
+struct SpareBlock
+{
+    std::mutex lock;
+    char* block = nullptr;
+    std::size_t size = 0;
+};
+
+SpareBlock& spare()
+{
+    static SpareBlock* s = new SpareBlock;
+    return *s;
+}
 
 ResultLines::TextBlock allocateText(qsizetype bytes)
 {
-    constexpr std::size_t huge = std::size_t(2) << 20;
-    void* p = nullptr;
-    if (std::size_t(bytes) >= huge) {
-        const std::size_t size = (std::size_t(bytes) + huge - 1) / huge * huge;
-        p = std::aligned_alloc(huge, size);
-#ifdef MADV_HUGEPAGE
-        if (p)
-            madvise(p, size, MADV_HUGEPAGE);
-#endif
-    } else {
-        p = std::malloc(std::size_t(bytes));
+    if (std::size_t(bytes) < hugePage) {
+        void* p = std::malloc(std::size_t(bytes));
+        if (!p)
+            throw std::bad_alloc();
+        return ResultLines::TextBlock(static_cast<char*>(p));
     }
+    const std::size_t size = (std::size_t(bytes) + hugePage - 1) / hugePage * hugePage;
+    {
+        SpareBlock& s = spare();
+        const std::lock_guard<std::mutex> hold(s.lock);
+        if (s.block && s.size >= size) {
+            char* p = std::exchange(s.block, nullptr);
+            return ResultLines::TextBlock(p, ResultLines::TextDeleter(std::exchange(s.size, 0)));
+        }
+    }
+    void* p = std::aligned_alloc(hugePage, size);
     if (!p)
         throw std::bad_alloc();
-    return ResultLines::TextBlock(static_cast<char*>(p));
+#ifdef MADV_HUGEPAGE
+    madvise(p, size, MADV_HUGEPAGE);
+#endif
+    return ResultLines::TextBlock(static_cast<char*>(p), ResultLines::TextDeleter(size));
 }
+
+} // namespace
+
+void ResultLines::TextDeleter::operator()(char* p) const
+{
+    if (size > 0) {
+        SpareBlock& s = spare();
+        const std::lock_guard<std::mutex> hold(s.lock);
+        if (size > s.size) { // the larger of the two serves more lists
+            std::swap(p, s.block);
+            s.size = size;
+        }
+    }
+    std::free(p); // the block kept before, or this one
+}
+
+namespace {
 
 void grow(ResultLines::TextBlock& text, qsizetype size, qsizetype& capacity, qsizetype wanted)
 {

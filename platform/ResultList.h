@@ -43,10 +43,14 @@ public:
     void sort();
 
     // The block of line bytes: a large block asks the system for huge pages, so that filling a
-    // list of 100,000 lines takes a few dozen page faults instead of thousands.
+    // list of 100,000 lines takes a few dozen page faults instead of thousands. The last large
+    // block let go is kept for the next list, whose pages are then there already.
     struct TextDeleter
     {
+        TextDeleter() noexcept : size(0) {}
+        explicit TextDeleter(std::size_t large) noexcept : size(large) {}
         void operator()(char* p) const;
+        std::size_t size; // of a large block, 0 for a small one
     };
     using TextBlock = std::unique_ptr<char[], TextDeleter>;
 
