@@ -42,7 +42,7 @@ ResultLines search(RecordFile& file, const QList<Criterion>& criteria);
 // The same for the flagged records. Lines found before a failure are kept in found.
 void flaggedLines(RecordFile& file, ResultLines& found);
 
-// Records per sequential read.
-inline constexpr qint32 blockRecords = RecordScan::blockRecords;
+// Records per sequential read of a search.
+inline constexpr qint32 blockRecords = RecordScan::scanRecords(sizeof(TSchedaDatabase));
 
 } // namespace RecordList

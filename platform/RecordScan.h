@@ -82,10 +82,19 @@ QList<Criterion> criteria(std::span<const FieldRef> fields, std::span<const QStr
 // True when every criterion accepts the record (also when there are none).
 bool matchesAll(const QList<Criterion>& criteria, const char* record);
 
-// Records per sequential read.
+// Records per sequential read of a plain read of the whole file.
 inline constexpr qint32 blockRecords = 1024;
 
-// Reads the whole file in blocks of blockRecords records, in file order. For every record that
+// Records per read of a scan: about half a megabyte, so that the block just read is still in the
+// processor's cache while the lines are built from it (a larger block is read no faster, and its
+// records have left the cache by the time they are looked at).
+constexpr qint32 scanRecords(qint64 recordSize)
+{
+    constexpr qint64 bytes = 512 * 1024;
+    return recordSize >= bytes ? 1 : qint32(bytes / recordSize);
+}
+
+// Reads the whole file in blocks of scanRecords records, in file order. For every record that
 // accept() takes, lineLength(record) bytes are appended to out for its record number (1-based)
 // and writeLine(out, record) fills them. Throws RecordFileError; the lines appended before a
 // failure stay in out.
@@ -94,9 +103,10 @@ void scan(RecordFile& file, Accept accept, Length lineLength, Write writeLine, R
 {
     const qint32 count = file.count();
     const qint64 size = file.recordSize();
+    const qint32 perRead = scanRecords(size);
     QByteArray buffer;
     for (qint32 index = 0; index < count;) {
-        const qint32 got = file.readBlock(index, blockRecords, buffer);
+        const qint32 got = file.readBlock(index, perRead, buffer);
         if (got <= 0)
             break;
         const char* data = buffer.constData();
