@@ -247,12 +247,11 @@ public:
 
     void run(std::uint32_t* order, std::size_t count)
     {
-        m_orders[0] = order;
-        m_scratchOrder.reset(new std::uint32_t[count]);
-        m_orders[1] = m_scratchOrder.get();
-        m_keyArrays[0].reset(new std::uint64_t[count]);
-        m_keyArrays[1].reset(new std::uint64_t[count]);
-        std::vector<Group> pending{{0, count, 0, keyBytes, 0}};
+        m_order = order;
+        m_keys.resize(count);
+        m_scratchOrder.resize(count);
+        m_scratchKeys.resize(count);
+        std::vector<Group> pending{{0, count, 0, keyBytes}};
         while (!pending.empty()) {
             const Group g = pending.back();
             pending.pop_back();
@@ -272,15 +271,7 @@ private:
         std::size_t count;
         std::size_t chunk;
         std::size_t byte;
-        int side; // the lines are in m_orders[side] and their keys in m_keyArrays[side]
     };
-
-    // Puts lines of a group that are in their final places back into the order being sorted.
-    void settle(int side, std::size_t begin, std::size_t count)
-    {
-        if (side != 0)
-            std::memcpy(m_orders[0] + begin, m_orders[side] + begin, count * sizeof(std::uint32_t));
-    }
 
     const unsigned char* line(std::uint32_t i) const { return m_base + m_offsets[i]; }
     std::size_t length(std::uint32_t i) const { return std::size_t(m_offsets[i + 1] - m_offsets[i]); }
@@ -302,8 +293,8 @@ private:
 
     void sortGroup(Group g, std::vector<Group>& pending)
     {
-        std::uint32_t* order = m_orders[g.side] + g.begin;
-        std::uint64_t* keys = m_keyArrays[g.side].get() + g.begin;
+        std::uint32_t* order = m_order + g.begin;
+        std::uint64_t* keys = m_keys.data() + g.begin;
         const std::size_t n = g.count;
         for (;;) {
             if (g.byte == keyBytes) {
@@ -323,7 +314,6 @@ private:
             }
             if (n <= smallGroup) {
                 insertionSort(order, keys, n, g.chunk);
-                settle(g.side, g.begin, n);
                 return;
             }
             std::uint64_t differ = 0;
@@ -333,10 +323,8 @@ private:
                 g.byte = std::size_t(std::countl_zero(differ)) / 8;
                 break;
             }
-            if ((keys[0] & 0xFF) == 0) {
-                settle(g.side, g.begin, n); // all ended: equal lines, already in order
-                return;
-            }
+            if ((keys[0] & 0xFF) == 0)
+                return; // all ended within these eight bytes: equal lines, already in order
             g.byte = keyBytes;
             g.chunk += keyBytes;
         }
@@ -350,26 +338,23 @@ private:
             starts[k] = at;
             at += counts[k];
         }
-        // The lines go over to the other side: nothing is copied back.
-        const int other = 1 - g.side;
-        std::uint32_t* outOrder = m_orders[other] + g.begin;
-        std::uint64_t* outKeys = m_keyArrays[other].get() + g.begin;
+        std::uint32_t* outOrder = m_scratchOrder.data();
+        std::uint64_t* outKeys = m_scratchKeys.data();
         for (std::size_t i = 0; i < n; ++i) {
             const std::size_t to = starts[(keys[i] >> shift) & 0xFF]++;
             outOrder[to] = order[i];
             outKeys[to] = keys[i];
         }
-        // Lines that ended here are equal and already in their first order.
-        settle(other, g.begin, counts[0]);
+        std::memcpy(order, outOrder, n * sizeof *order);
+        std::memcpy(keys, outKeys, n * sizeof *keys);
+        // Lines that ended here are equal and already in their first order: leave them.
         std::size_t begin = counts[0];
         for (int k = 1; k < 256; ++k) {
             if (counts[k] > 1) {
                 if (g.byte + 1 < keyBytes)
-                    pending.push_back({g.begin + begin, counts[k], g.chunk, g.byte + 1, other});
+                    pending.push_back({g.begin + begin, counts[k], g.chunk, g.byte + 1});
                 else
-                    pending.push_back({g.begin + begin, counts[k], g.chunk + keyBytes, keyBytes, other});
-            } else if (counts[k] == 1) {
-                settle(other, g.begin + begin, 1);
+                    pending.push_back({g.begin + begin, counts[k], g.chunk + keyBytes, keyBytes});
             }
             begin += counts[k];
         }
@@ -406,10 +391,10 @@ private:
     const qsizetype* m_offsets;
     const unsigned char* m_rank;
     unsigned char m_key[256];
-    // The scatter passes go back and forth between two sides, the order being sorted and scratch.
-    std::uint32_t* m_orders[2] = {};
-    std::unique_ptr<std::uint32_t[]> m_scratchOrder;
-    std::unique_ptr<std::uint64_t[]> m_keyArrays[2];
+    std::uint32_t* m_order = nullptr;
+    std::vector<std::uint64_t> m_keys;
+    std::vector<std::uint32_t> m_scratchOrder;
+    std::vector<std::uint64_t> m_scratchKeys;
 };
 
 } // namespace

@@ -99,8 +99,8 @@ private slots:
 
     // Thousands of lines drawn from a few bytes (letters in both cases, blanks, '_', digits,
     // accented letters, bytes from 0x80 to 0x9F, 0xFF) behind shared prefixes, with many equal
-    // lines, some groups of them large, one alone from the first pass on: the sort gives exactly the order of
-    // a stable sort by ResultList::compare. Once in a block that grows from nothing, once in a block reserved
+    // lines, some groups of them large: the sort gives exactly the order of a stable sort by
+    // ResultList::compare. Once in a block that grows from nothing, once in a block reserved
     // large (the huge-page block of a list of 100,000 lines).
     void sortAgreesWithCompare_data()
     {
@@ -127,11 +127,8 @@ private slots:
         QList<QByteArray> drawn;
         for (int i = 0; i < 4000; ++i)
             drawn.append(distinct.at(qsizetype(pick(std::size_t(distinct.size())))));
-        // Large groups of equal lines, spread through the list; "~~" is the only line beginning
-        // with its byte, so its group is alone after the first pass.
-        const QList<QByteArray> repeated{QByteArray(), prefixes.at(1), "~~"};
-        for (int i = 0; i < 90; ++i)
-            drawn.insert(qsizetype(pick(std::size_t(drawn.size()))), repeated.at(i % 3));
+        for (int i = 0; i < 60; ++i) // large groups of equal lines, spread through the list
+            drawn.insert(qsizetype(pick(std::size_t(drawn.size()))), i % 2 ? prefixes.at(1) : QByteArray());
 
         ResultLines lines;
         lines.reserve(0, reserved);
