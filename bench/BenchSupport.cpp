@@ -66,7 +66,7 @@ std::uint64_t BenchSupport::rawRead(const QString& path, qint64 recordSize)
     QByteArray buffer;
     std::uint64_t sum = 0;
     for (qint32 index = 0; index < file.count();) {
-        const qint32 got = file.readBlock(index, RecordScan::blockRecords, buffer);
+        const qint32 got = file.readBlock(index, RecordScan::scanRecords(recordSize), buffer);
         for (qint32 i = 0; i < got; ++i)
             sum += static_cast<unsigned char>(buffer.at(qint64(i) * recordSize));
         index += got;

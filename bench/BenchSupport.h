@@ -37,7 +37,7 @@ QString folderFor(int records);
 using Writer = bool (*)(const QString& path, int count, unsigned seed);
 void prepare(const QString& name, int records, qint64 recordSize, Writer writer);
 
-// The baseline: the whole file in the lists' large sequential blocks, nothing decoded.
+// The baseline: the whole file in the same sequential blocks as the lists' scans, nothing decoded.
 std::uint64_t rawRead(const QString& path, qint64 recordSize);
 
 // Points the program folder at the files of `records` records and runs op once per iteration,
