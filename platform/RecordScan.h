@@ -82,9 +82,6 @@ QList<Criterion> criteria(std::span<const FieldRef> fields, std::span<const QStr
 // True when every criterion accepts the record (also when there are none).
 bool matchesAll(const QList<Criterion>& criteria, const char* record);
 
-// Records per sequential read of a plain read of the whole file.
-inline constexpr qint32 blockRecords = 1024;
-
 // Records per read of a scan: about half a megabyte, so that the block just read is still in the
 // processor's cache while the lines are built from it (a larger block is read no faster, and its
 // records have left the cache by the time they are looked at).
