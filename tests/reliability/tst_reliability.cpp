@@ -1,9 +1,14 @@
 // The fault catalogue: a full disk, an unwritable folder, huge, sparse and odd files. Every test
 // here pins a fault that once lost a file, locked the user out or froze the program.
+#include "archive/ExportWindow.h"
 #include "archive/TfrmDatabase.h"
+#include "customers/CustomerReport.h"
+#include "customers/TfrmClienti.h"
+#include "customers/TfrmExpClienti.h"
 #include "platform/Cp1252.h"
 #include "platform/Guard.h"
 #include "platform/Messages.h"
+#include "platform/Platform.h"
 #include "platform/RecordFile.h"
 #include "platform/SafeFile.h"
 #include "platform/TIniFile.h"
@@ -72,7 +77,7 @@ QByteArray encodedPicture(const char* format, QColor colour, QSize size = {120, 
 }
 
 // What one row writes: the old content is on disk first, then the write runs and must fail.
-enum class Writer { Settings, Photo, Logo, Direct };
+enum class Writer { Settings, Photo, Logo, Direct, Export, Pdf };
 
 // Runs the writer on path; false and the message when it failed.
 bool runWriter(Writer writer, const QString& path, QString* message)
@@ -99,6 +104,27 @@ bool runWriter(Writer writer, const QString& path, QString* message)
     }
     case Writer::Direct:
         return SafeFile::tryWrite(path, QByteArray(40000, 'x'), message);
+    case Writer::Export: { // the customer export window, in the folder of path
+        Platform::setProgramFolder(QFileInfo(path).absolutePath() + QLatin1Char('/'));
+        Msg::Recorder messages;
+        messages.answers = {true, false};
+        TfrmExpClienti form;
+        form.show();
+        form.cmdEsportaClick();
+        form.hide();
+        *message = messages.lastText();
+        return !messages.texts().contains(ExportWindow::failureMessage());
+    }
+    case Writer::Pdf:
+        try {
+            TfrmClienti card;
+            CustomerReport::document(&card, QDateTime::currentDateTime())
+                .exportPdf(path, CustomerReport::pdfInfo());
+            return true;
+        } catch (const RuntimeError& e) {
+            *message = e.message();
+            return false;
+        }
     }
     return false;
 }
@@ -217,6 +243,9 @@ private slots:
             << Writer::Logo << "Logo.bmp" << encodedPicture("bmp", Qt::blue, {8, 8});
         QTest::newRow("any whole file")
             << Writer::Direct << "Clienti.xls" << QByteArray("<html>vecchio</html>");
+        QTest::newRow("customer export")
+            << Writer::Export << "Clienti.xls" << QByteArray("<html>esportazione precedente</html>");
+        QTest::newRow("customer PDF") << Writer::Pdf << "Cliente.pdf" << QByteArray("%PDF-1.4 precedente");
     }
     void fullDiskKeepsOldFile()
     {
@@ -237,8 +266,15 @@ private slots:
         QString message;
         QVERIFY2(!runWriter(writer, path, &message), "a write on a full disk reported success");
         QCOMPARE(readAll(path), before);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // no temporary left
-        if (writer == Writer::Settings || writer == Writer::Direct)
+        // No temporary left: only the file, the filler and the register the export reads.
+        QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll(name);
+        left.removeAll(QStringLiteral("riempimento"));
+        left.removeAll(QStringLiteral("Clienti.pro"));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+        if (writer == Writer::Export)
+            QCOMPARE(message, ExportWindow::failureMessage());
+        if (writer == Writer::Settings || writer == Writer::Direct || writer == Writer::Pdf)
             QVERIFY2(
                 message ==
                     QStringLiteral("Impossibile creare il file \"%1\". No space left on device").arg(path),
@@ -272,6 +308,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("password file") << Writer::Settings << "unins000.dll";
         QTest::newRow("start picture") << Writer::Logo << "Logo.bmp";
+        QTest::newRow("customer export") << Writer::Export << "Clienti.xls";
+        QTest::newRow("customer PDF") << Writer::Pdf << "Cliente.pdf";
     }
     void readOnlyFolderAsUser()
     {
@@ -281,7 +319,9 @@ private slots:
             const QString path = qEnvironmentVariable(kAsUserFolder) + QLatin1Char('/') + name;
             QString message;
             QVERIFY2(!runWriter(writer, path, &message), "the write succeeded");
-            if (writer == Writer::Settings)
+            if (writer == Writer::Export)
+                QCOMPARE(message, ExportWindow::failureMessage());
+            if (writer == Writer::Settings || writer == Writer::Pdf)
                 QCOMPARE(message,
                          QStringLiteral("Impossibile creare il file \"%1\". Permission denied").arg(path));
             return;
@@ -297,7 +337,9 @@ private slots:
         const QString path = folder + QLatin1Char('/') + name;
         const QByteArray before = name.endsWith(QLatin1String(".bmp"))
                                       ? encodedPicture("bmp", Qt::blue, {8, 8})
-                                      : kBom + "[Accesso]\nValore=46983ABF9FE5FD5ACE6DD857066A\n\n";
+                                  : name.endsWith(QLatin1String(".dll"))
+                                      ? kBom + "[Accesso]\nValore=46983ABF9FE5FD5ACE6DD857066A\n\n"
+                                      : QByteArray("contenuto precedente");
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(writeAll(path, before));
         QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
