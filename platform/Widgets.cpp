@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -422,6 +423,8 @@ PictureBox::PictureBox(QWidget* parent, const QString& objectName) : QLabel(pare
 void PictureBox::setPicture(const QPixmap& picture)
 {
     m_picture = picture;
+    m_file.clear(); // a picture set from the program has no file of its own
+    m_fileFormat.clear();
     refresh();
 }
 
@@ -431,6 +434,14 @@ namespace {
 // not a picture the program can show (and reading it would freeze the window).
 constexpr qint64 kMaxPictureFileBytes = qint64(256) << 20;
 constexpr int kMaxPictureMegabytes = 512;
+// A picture that has no file of its own is written at a quality that keeps a photo's detail.
+constexpr int kJpegQuality = 95;
+
+// One name per format, whether it comes from the reader or from a file's extension.
+QByteArray normalisedFormat(const QByteArray& format)
+{
+    return format == "jpg" ? QByteArrayLiteral("jpeg") : format;
+}
 
 // A bitmap whose pixel data is cut short: Qt's reader fills the missing rows instead of failing,
 // so the file's size is measured against what its header promises.
@@ -473,15 +484,23 @@ bool PictureBox::loadFromFile(const QString& path)
     QFile file(path);
     if (!SafeFile::openForReading(file) || file.size() > kMaxPictureFileBytes)
         return false;
-    if (truncatedBitmap(file.peek(64), file.size()))
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() > kMaxPictureFileBytes ||
+        truncatedBitmap(QByteArrayView(bytes).first(qMin(bytes.size(), 64)), bytes.size()))
         return false;
-    QImageReader reader(&file);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     reader.setAllocationLimit(kMaxPictureMegabytes);
+    const QByteArray format = normalisedFormat(reader.format()); // known before the read only
     const QImage image = reader.read();
     if (image.isNull())
         return false;
     setPicture(QPixmap::fromImage(image));
+    m_file = bytes;
+    m_fileFormat = format;
     return true;
 }
 
@@ -489,11 +508,16 @@ bool PictureBox::saveToFile(const QString& path) const
 {
     if (m_picture.isNull())
         return false;
+    const QByteArray format = normalisedFormat(QFileInfo(path).suffix().toLower().toLatin1());
+    if (!m_file.isEmpty() && m_fileFormat == format)
+        return SafeFile::tryWrite(path, m_file); // the very file the picture came from
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-    if (!m_picture.toImage().save(&buffer, format.constData()))
+    QImageWriter writer(&buffer, format);
+    if (format == "jpeg")
+        writer.setQuality(kJpegQuality);
+    if (!writer.write(m_picture.toImage()))
         return false;
     return SafeFile::tryWrite(path, bytes);
 }

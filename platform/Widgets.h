@@ -152,10 +152,13 @@ public:
     void setPicture(const QPixmap& picture);
     // Loads by content (a renamed or damaged file fails); false leaves the picture unchanged.
     // Only a regular file is read (never a FIFO or device), and neither a file nor a picture
-    // far larger than any photo: those fail at once.
+    // far larger than any photo: those fail at once. The file's bytes are kept with the picture
+    // until another picture replaces it.
     bool loadFromFile(const QString& path);
-    // Encodes by the file's extension (".jpg", ".bmp") in memory and writes it through SafeFile;
-    // false when encoding or writing fails, and the old file then stays whole.
+    // Writes the picture through SafeFile in the format the file's extension names (".jpg",
+    // ".bmp"): the bytes it was loaded from when they are in that format, so that saving never
+    // recompresses a photo; otherwise the picture encoded in memory (JPEG at quality 95). False
+    // when encoding or writing fails, and the old file then stays whole.
     bool saveToFile(const QString& path) const;
 
 signals:
@@ -170,4 +173,6 @@ protected:
 private:
     void refresh();
     QPixmap m_picture;
+    QByteArray m_file;       // the file the picture was loaded from, empty when set otherwise
+    QByteArray m_fileFormat; // its format as read from its content ("jpeg", "bmp", ...)
 };

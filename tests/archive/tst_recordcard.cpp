@@ -11,10 +11,13 @@
 #include "tests/common/TestSupport.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -500,6 +503,119 @@ private slots:
         QVERIFY(showsDefaultPicture());
         click("cmdSalva");
         QCOMPARE(QImage(folder().path("1.jpg")).size(), QSize(230, 307));
+    }
+
+    // The photo file holds the picture the card shows: the very file it was loaded from while the
+    // picture is that file's JPEG, else the picture encoded as JPEG. Each case saves the card ten
+    // times, reloading it by navigation in between, and the file never changes.
+    void photoFileHoldsThePictureShown_data()
+    {
+        QTest::addColumn<QString>("source"); // a file in the program folder, or none
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("stored"); // "source": its very bytes; "default"; or "encoded"
+        const QStringList choose{"choose"};
+        QTest::newRow("JPEG chosen") << "camera.jpg" << choose << "source";
+        QTest::newRow("JPEG with another extension chosen") << "camera.bmp" << choose << "source";
+        QTest::newRow("JPEG shown by navigation") << "1.jpg" << QStringList{"first"} << "source";
+        QTest::newRow("bitmap chosen") << "foto.bmp" << choose << "encoded";
+        QTest::newRow("PNG named .jpg chosen") << "png.jpg" << choose << "encoded";
+        QTest::newRow("default picture") << "" << QStringList{} << "default";
+        QTest::newRow("JPEG chosen, then cleared")
+            << "camera.jpg" << QStringList{"choose", "clear"} << "default";
+        QTest::newRow("JPEG chosen, then no picture")
+            << "camera.jpg" << QStringList{"choose", "chooseText"} << "default";
+        QTest::newRow("JPEG chosen, then a bitmap")
+            << "camera.jpg" << QStringList{"choose", "chooseBitmap"} << "encoded";
+        QTest::newRow("JPEG shown, then New") << "1.jpg" << QStringList{"first", "new"} << "default";
+        QTest::newRow("JPEG shown, then duplicated")
+            << "1.jpg" << QStringList{"first", "duplicate"} << "default";
+    }
+    void photoFileHoldsThePictureShown()
+    {
+        QFETCH(QString, source);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, stored);
+        makeArchive(folder(), 1);
+        // A camera-like photo: fine detail, best quality, a comment of its own.
+        QImage photo(120, 160, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) * 2 % 256));
+        QByteArray jpeg;
+        {
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, "jpeg");
+            writer.setQuality(100);
+            writer.setText("Description", "fotocamera");
+            QVERIFY(writer.write(photo));
+        }
+        folder().write("camera.jpg", jpeg);
+        folder().write("camera.bmp", jpeg);
+        folder().write("1.jpg", jpeg);
+        folder().writePicture("foto.bmp", {40, 60});
+        QVERIFY(photo.save(folder().path("png.jpg"), "png"));
+        folder().write("testo.jpg", "non una foto");
+        const QByteArray sourceBytes = folder().read(source);
+
+        for (const QString& step : steps) {
+            const auto choose = [](const QString& file) {
+                FileDialog::setNextFileName(file);
+                click("btnSfoglia");
+            };
+            if (step == "choose")
+                choose(folder().path(source));
+            else if (step == "chooseText")
+                choose(folder().path("testo.jpg"));
+            else if (step == "chooseBitmap")
+                choose(folder().path("foto.bmp"));
+            else if (step == "first")
+                click("cmdPrimo");
+            else if (step == "clear")
+                click("btnCancFoto");
+            else if (step == "new")
+                click("cmdNuovo");
+            else if (step == "duplicate")
+                click("cmdDuplica");
+        }
+        if (edit("txtCampo01")->text().isEmpty())
+            edit("txtCampo01")->setText("nuova");
+        edit("txtCliente")->setText("Rossi");
+
+        QByteArray first;
+        for (int save = 0; save < 10; ++save) {
+            click("cmdSalva");
+            const QByteArray now = folder().read(position() + ".jpg");
+            if (save == 0)
+                first = now;
+            QVERIFY2(now == first, qPrintable(QStringLiteral("save %1").arg(save + 1)));
+            click("cmdUltimo"); // shows the saved card again, its photo read back from the file
+        }
+        QCOMPARE(position(), steps.contains("first") && stored == "source" ? QString("1") : QString("2"));
+        QVERIFY(first.startsWith("\xFF\xD8\xFF")); // always a JPEG, whatever the source
+        if (stored == "source") {
+            QCOMPARE(first, sourceBytes);
+            return;
+        }
+        QVERIFY(first != sourceBytes);
+        QBuffer buffer(&first);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        const QImage read = reader.read();
+        if (stored == "default") {
+            QCOMPARE(read.size(), QSize(230, 307));
+            QByteArray expected; // the default picture at quality 95
+            QBuffer out(&expected);
+            out.open(QIODevice::WriteOnly);
+            QImageWriter writer(&out, "jpeg");
+            writer.setQuality(95);
+            QVERIFY(writer.write(Artwork::defaultPhoto().toImage()));
+            QCOMPARE(first, expected);
+        } else {
+            QCOMPARE(read.size(), steps.contains("chooseBitmap") || source == "foto.bmp" ? QSize(40, 60)
+                                                                                         : QSize(120, 160));
+        }
     }
 
     void unreadablePhotoGivesTheDefault_data()
