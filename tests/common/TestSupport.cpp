@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QWheelEvent>
+#include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 #include <csignal>
@@ -156,6 +158,15 @@ void mouseMove(QWidget* w)
     QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &move);
+}
+
+void wheelFromWindowSystem(QWidget* w, const QPoint& pos, int angle)
+{
+    QWidget* top = w->window();
+    QWheelEvent event(w->mapTo(top, QPointF(pos)), w->mapToGlobal(QPointF(pos)), QPoint(), QPoint(0, angle),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::instance()->notify(top->windowHandle(), &event); // sendEvent: not spontaneous
 }
 
 void showActive(QWidget* window)

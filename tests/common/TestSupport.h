@@ -119,6 +119,12 @@ void press(const QObject* parent, const QString& name);
 // A mouse move delivered to w and, while nobody takes it, to the widgets behind it.
 void mouseMove(QWidget* w);
 
+// A turn of the mouse wheel over w at pos (angle in eighths of a degree, negative towards the
+// user), delivered as the window system delivers it: a spontaneous event to the top-level window,
+// which hands it to the widget under the pointer. Unlike an event sent to the widget, it goes
+// through the application's wheel-focus rule.
+void wheelFromWindowSystem(QWidget* w, const QPoint& pos, int angle);
+
 // Shows the window and waits until it is the active one.
 void showActive(QWidget* window);
 

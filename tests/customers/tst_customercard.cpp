@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QWheelEvent>
 #include <QtTest>
 
 namespace {
@@ -259,6 +258,100 @@ private slots:
         QCOMPARE(file.size(), 4 * c.recordSize);
         QCOMPARE(file.mid(2 * c.recordSize, c.recordSize), third);
         QCOMPARE(file.at(3 * c.recordSize + c.attachmentOffset), '\0'); // the copy has no attachment
+    }
+
+    // A loaded card shows the beginning of every text, however long: the cursor stands at its
+    // start, after navigation and after a double-click in the card's fixed list alike.
+    void loadedTextsShowTheirBeginning_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<bool>("doubleClick");
+        for (const char* which : {"record", "customer"}) {
+            QTest::addRow("%s card, navigation", which) << which << false;
+            QTest::addRow("%s card, double-click in its list", which) << which << true;
+        }
+    }
+    void loadedTextsShowTheirBeginning()
+    {
+        QFETCH(QString, which);
+        QFETCH(bool, doubleClick);
+        const CardUnderTest c = card(which);
+        const bool record = c.window == frmDatabase;
+        showActive(c.window);
+        // The card's boxes are those with their field's width as maximum length.
+        QList<QLineEdit*> boxes;
+        for (QLineEdit* box : c.window->findChildren<QLineEdit*>())
+            if (box->maxLength() < 32767)
+                boxes << box;
+        QCOMPARE(boxes.size(), record ? 22 : 29);
+        bool wider = false;
+        for (QLineEdit* box : boxes) {
+            box->setText(QStringLiteral("Inizio-del-testo-").repeated(20).left(box->maxLength()));
+            wider = wider || box->fontMetrics().horizontalAdvance(box->text()) > box->width();
+        }
+        QVERIFY(wider); // some text does not fit its box
+        child<QCheckBox>(c.window, record ? "chkSegnala" : "chkRicontatta")->setChecked(true);
+        press(c.window, "cmdSalva");
+        press(c.window, "cmdNuovo");
+
+        if (doubleClick) {
+            const OpenedList opened = openListAndDoubleClick(
+                [&] {
+                    if (record)
+                        frmDatabase->cmdSegnalatiClick();
+                    else
+                        frmClienti->cmdRicontattaClick();
+                },
+                0);
+            QVERIFY(opened.closed);
+        } else {
+            press(c.window, "cmdPrimo");
+        }
+        QCOMPARE(child<QLabel>(c.window, "lblPosizione")->text(), QStringLiteral("1"));
+        for (QLineEdit* box : boxes) {
+            const QString name =
+                box->objectName().isEmpty() ? box->parent()->objectName() : box->objectName();
+            QVERIFY2(!box->text().isEmpty(), qPrintable(name));
+            QVERIFY2(box->cursorPosition() == 0, qPrintable(name));
+        }
+    }
+
+    // Tab and Shift+Tab leave the digits-only boxes like any other box; they type nothing.
+    void tabLeavesTheDigitBoxes_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("forwards");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("record card, VAT number, Tab") << "record"
+                                                      << "txtPartitaIva" << true << "btnSfoglia";
+        QTest::newRow("record card, VAT number, Shift+Tab") << "record"
+                                                            << "txtPartitaIva" << false << "txtCodFisc";
+        QTest::newRow("customer card, card number, Tab") << "customer"
+                                                         << "txtCarta" << true << "txtScadeCarta";
+        QTest::newRow("customer card, card number, Shift+Tab") << "customer"
+                                                               << "txtCarta" << false << "txtCodFisc";
+        QTest::newRow("customer card, VAT number, Tab") << "customer"
+                                                        << "txtPartitaIva" << true << "txtIban";
+        QTest::newRow("customer card, VAT number, Shift+Tab") << "customer"
+                                                              << "txtPartitaIva" << false << "txtScadeCarta";
+    }
+    void tabLeavesTheDigitBoxes()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, box);
+        QFETCH(bool, forwards);
+        QFETCH(QString, next);
+        const CardUnderTest c = card(which);
+        showActive(c.window);
+        editBox(c.window, box)->setText("123");
+        child(c.window, box)->setFocus();
+        if (forwards)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), child(c.window, next));
+        QCOMPARE(editBox(c.window, box)->text(), QStringLiteral("123"));
     }
 
     // The file cannot be used: the error word for word, the card as the failure table says.
@@ -619,45 +712,53 @@ private slots:
         QCOMPARE(this->box(box)->text(), shown);
     }
 
-    // The wheel over a province box without the focus changes nothing, on both cards.
+    // The wheel over a province box without the focus changes nothing, on both cards: it neither
+    // takes the focus nor picks another code, over the text as over the arrow. The wheel comes as
+    // the window system delivers it, so the application's wheel-focus rule has its turn.
     void provinceWheel_data()
     {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("box");
-        QTest::newRow("record card") << "record"
-                                     << "txtProvRes";
-        QTest::newRow("customer card, residence") << "customer"
-                                                  << "txtProvRes";
-        QTest::newRow("customer card, birth") << "customer"
-                                              << "txtProvNasc";
+        QTest::addColumn<bool>("overArrow");
+        for (bool arrow : {false, true}) {
+            const char* where = arrow ? "over the arrow" : "over the text";
+            QTest::addRow("record card, %s", where) << "record"
+                                                    << "txtProvRes" << arrow;
+            QTest::addRow("customer card, residence, %s", where) << "customer"
+                                                                 << "txtProvRes" << arrow;
+            QTest::addRow("customer card, birth, %s", where) << "customer"
+                                                             << "txtProvNasc" << arrow;
+        }
     }
     void provinceWheel()
     {
         QFETCH(QString, which);
         QFETCH(QString, box);
+        QFETCH(bool, overArrow);
         QWidget* window = card(which).window;
         showActive(window);
         auto* combo = child<QComboBox>(window, box);
         QCOMPARE(combo->count(), 112);
         QCOMPARE(combo->itemText(0), QStringLiteral("AG"));
         QCOMPARE(combo->itemText(111), QStringLiteral("VV"));
-        const auto wheel = [combo] {
-            QWheelEvent event(QPointF(5, 5), combo->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
-                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(combo, &event);
-        };
-        child(window, which == "record" ? "txtCampo01" : "txtCliente")->setFocus();
+        const QPoint at = overArrow ? QPoint(combo->width() - 6, combo->height() / 2)
+                                    : combo->lineEdit()->geometry().center();
+        QCOMPARE(combo->childAt(at) == combo->lineEdit(), !overArrow);
+        QWidget* other = child(window, which == "record" ? "txtCampo01" : "txtCliente");
+        other->setFocus();
         combo->lineEdit()->setText("RM");
-        wheel();
+        wheelFromWindowSystem(combo, at, -120);
         QCOMPARE(combo->lineEdit()->text(), QStringLiteral("RM"));
         QCOMPARE(combo->currentIndex(), -1);
-        QVERIFY(!combo->hasFocus());
+        QCOMPARE(QApplication::focusWidget(), other);
 
-        // With the focus, the arrow keys still pick from the list.
+        // With the focus, the same wheel and the arrow keys pick from the list.
         combo->setFocus();
         combo->setCurrentIndex(0);
-        QTest::keyClick(combo, Qt::Key_Down);
+        wheelFromWindowSystem(combo, at, -120);
         QCOMPARE(combo->lineEdit()->text(), QStringLiteral("AL"));
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->lineEdit()->text(), QStringLiteral("AN"));
     }
 
     // Each check button opens its dialog with the box's text, trimmed, on both cards.
