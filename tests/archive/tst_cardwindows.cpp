@@ -300,6 +300,16 @@ private slots:
         QVERIFY(m_test->messages.messages.isEmpty());
     }
 
+    // The largest record number has ten digits, and its folder is made and opened.
+    void folderForTheLargestRecordNumber()
+    {
+        child<QLabel>(frmDatabase, "lblPosizione")->setText("2147483647");
+        run(&TfrmDatabase::cmdCartellaClick, [&](QDialog& form) { press(&form, "btnApriCartella"); });
+        const QString folder = m_test->folder.path("Scheda_2147483647");
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(m_opened->urls, QList<QUrl>{QUrl::fromLocalFile(folder)});
+    }
+
     // Only a plain record number names a folder: anything else creates and opens nothing, here
     // or anywhere above the program's folder.
     void folderOnlyForAPlainNumber_data()
@@ -312,6 +322,7 @@ private slots:
         QTest::newRow("exponent") << "1e3";
         QTest::newRow("empty") << "";
         QTest::newRow("quote") << "1\" \"x";
+        QTest::newRow("eleven digits") << "21474836470";
     }
     void folderOnlyForAPlainNumber()
     {
