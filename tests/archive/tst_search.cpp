@@ -480,6 +480,63 @@ private slots:
         QCOMPARE(found, (QList<int>{1, 3, 1}));
     }
 
+    // Every showing forgets the last find text: in a window shown again, the first "Trova" for the
+    // previous word finds the first matching line, not the one after it.
+    void findStartsAfreshAtEachShowing_data()
+    {
+        QTest::addColumn<bool>("flaggedList");
+        QTest::newRow("search") << false;
+        QTest::newRow("flagged list") << true;
+    }
+    void findStartsAfreshAtEachShowing()
+    {
+        QFETCH(bool, flaggedList);
+        ProgramFolderFixture folder;
+        folder.write("Database.pro", archive({{{"campo01", "c rosso"}, {"segnala", kSi}},
+                                              {{"campo01", "a rosso"}, {"segnala", kSi}},
+                                              {{"campo01", "b bianco"}, {"segnala", kSi}}}));
+        for (int showing = 1; showing <= 2; ++showing) {
+            const std::unique_ptr<TForm> form = shownList<TfrmSegnalati, TfrmTrovaDatabase>(
+                flaggedList, nullptr, QString(), [](TfrmTrovaDatabase& f) { search(f); });
+            QCOMPARE(listedRecords(form.get()), (QList<int>{2, 3, 1}));
+            child<QLineEdit>(form.get(), "txtTrova")->setText("rosso");
+            QList<int> found;
+            for (int press = 0; press < 2; ++press) {
+                QTest::mouseClick(child<QPushButton>(form.get(), "btnTrova"), Qt::LeftButton);
+                found << resultList(form.get())->selectedRow();
+            }
+            QVERIFY2(found == (QList<int>{0, 2}), qPrintable(QStringLiteral("showing %1").arg(showing)));
+            QTest::mouseClick(child<QPushButton>(form.get(), "btnChiudi"), Qt::LeftButton);
+        }
+    }
+
+    // Boxes holding only blanks or control characters are no criteria: the count of criteria in
+    // use leaves them out, and they list every record.
+    void blankBoxesAreNoCriteria_data()
+    {
+        QTest::addColumn<Criteria>("criteria");
+        QTest::addColumn<QString>("inUse");
+        QTest::addColumn<QList<int>>("found");
+        QTest::newRow("blanks and a tab")
+            << Criteria{{0, " "}, {6, "\t"}, {9, "   "}} << "0" << QList<int>{1, 2};
+        QTest::newRow("blanks beside a word")
+            << Criteria{{0, "  "}, {6, "ross"}, {8, " "}} << "1" << QList<int>{1};
+    }
+    void blankBoxesAreNoCriteria()
+    {
+        QFETCH(Criteria, criteria);
+        QFETCH(QString, inUse);
+        QFETCH(QList<int>, found);
+        ProgramFolderFixture folder;
+        folder.write("Database.pro", archive({{{"campo01", "uno"}, {"cliente", "Rossi"}},
+                                              {{"campo01", "due"}, {"cliente", "Bianchi"}}}));
+        TfrmTrovaDatabase form;
+        form.show();
+        search(form, criteria);
+        QCOMPARE(child<QLabel>(&form, "lblConta")->text(), inUse);
+        QCOMPARE(sortedRecords(&form), found);
+    }
+
     // The card's "Trova" and "Segnalati" open fresh windows; a double-click shows the record on it.
     void openedFromTheCard_data()
     {

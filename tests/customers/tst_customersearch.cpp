@@ -615,6 +615,64 @@ private slots:
         QCOMPARE(child<QLineEdit>(frmClienti, "txtCliente")->text(), QString("Secondo"));
     }
 
+    // Every showing forgets the last find text: in a window shown again, the first "Trova" for the
+    // previous word finds the first matching line, not the one after it.
+    void findStartsAfreshAtEachShowing_data()
+    {
+        QTest::addColumn<bool>("recontact");
+        QTest::newRow("search") << false;
+        QTest::newRow("recontact list") << true;
+    }
+    void findStartsAfreshAtEachShowing()
+    {
+        QFETCH(bool, recontact);
+        ProgramFolderFixture folder;
+        folder.write("Clienti.pro", customers({{{"Cliente", "c rosso"}, {"Ricontatta", kSi}},
+                                               {{"Cliente", "a rosso"}, {"Ricontatta", kSi}},
+                                               {{"Cliente", "b bianco"}, {"Ricontatta", kSi}}}));
+        for (int showing = 1; showing <= 2; ++showing) {
+            const std::unique_ptr<TForm> form = shownList<TfrmRicontatta, TfrmTrovaClienti>(
+                recontact, nullptr, QString(), [](TfrmTrovaClienti& f) { search(f); });
+            QCOMPARE(listedRecords(form.get()), (QList<int>{2, 3, 1}));
+            child<QLineEdit>(form.get(), "txtTrova")->setText("rosso");
+            QList<int> found;
+            for (int press = 0; press < 2; ++press) {
+                QTest::mouseClick(child<QPushButton>(form.get(), "btnTrova"), Qt::LeftButton);
+                found << resultList(form.get())->selectedRow();
+            }
+            QVERIFY2(found == (QList<int>{0, 2}), qPrintable(QStringLiteral("showing %1").arg(showing)));
+            QTest::mouseClick(child<QPushButton>(form.get(), "btnChiudi"), Qt::LeftButton);
+        }
+    }
+
+    // Boxes holding only blanks or control characters are no criteria: the count of criteria in
+    // use leaves them out, and they list every customer.
+    void blankBoxesAreNoCriteria_data()
+    {
+        QTest::addColumn<Customer>("criteria");
+        QTest::addColumn<QString>("inUse");
+        QTest::addColumn<QList<int>>("found");
+        QTest::newRow("blanks and a tab")
+            << Customer{{"txtCliente", " "}, {"txtZona", "\t"}, {"txtNote", "   "}} << "0"
+            << QList<int>{1, 2};
+        QTest::newRow("blanks beside a word")
+            << Customer{{"txtCliente", "ross"}, {"txtZona", "  "}, {"txtNote", " "}} << "1" << QList<int>{1};
+    }
+    void blankBoxesAreNoCriteria()
+    {
+        QFETCH(Customer, criteria);
+        QFETCH(QString, inUse);
+        QFETCH(QList<int>, found);
+        ProgramFolderFixture folder;
+        folder.write("Clienti.pro", customers({{{"Cliente", "Rossi"}}, {{"Cliente", "Bianchi"}}}));
+        TfrmTrovaClienti form;
+        form.lblMemory()->setText("clienti");
+        form.show();
+        search(form, criteria);
+        QCOMPARE(child<QLabel>(&form, "lblConta")->text(), inUse);
+        QCOMPARE(sortedRecords(&form), found);
+    }
+
     // The list printout: the window's title, every line, the footer.
     void printout_data()
     {
