@@ -679,19 +679,66 @@ private slots:
         QCOMPARE(opened.urls, QList<QUrl>{QUrl(QStringLiteral("mailto:info@esempio.it"))});
     }
 
+    // The hint of each of the twenty-four controls. Boxes and fixed labels neither set nor clear
+    // it; the backgrounds clear it: the command row, the title band, the flag's frame, the
+    // sections, the photo frame and the photo, the status strip.
+    void hintLine_data()
+    {
+        QTest::addColumn<QString>("commandName");
+        QTest::addColumn<QString>("hint");
+        const char* const rows[][2] = {
+            {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+            {"cmdDuplica",
+             "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+            {"cmdSalva", "Salva la scheda corrente in archivio."},
+            {"cmdTrova", "Trova una scheda in archivio."},
+            {"cmdFile", "Allega file alla scheda corrente."},
+            {"cmdCartella", "Gestisci la cartella abbinata alla scheda corrente."},
+            {"cmdAnteprima", "Visualizza l'anteprima di stampa."},
+            {"cmdStampa", "Stampa la scheda corrente."},
+            {"cmdSegnalati", "Visualizza il riepilogo dei record segnalati."},
+            {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+            {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+            {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+            {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+            {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+            {"cmdGuida", "Visualizza la guida in linea."},
+            {"cmdEsci", "Esci dalla schermata di lavoro corrente."},
+            {"chkSegnala", "Aggiungi la scheda corrente all'elenco dei record segnalati."},
+            {"btnSfoglia", "Carica la foto."},
+            {"btnCancFoto", "Cancella la foto."},
+            {"btnZoom", "Visualizza la foto a tutto schermo."},
+            {"impCliente", "Importa i dati dall'archivio anagrafico dei Clienti."},
+            {"sndMail", "Invia una e-mail all'indirizzo indicato."},
+            {"btnCodFisc", "Controlla il codice fiscale."},
+            {"btnPartitaIva", "Controlla il numero di partita IVA."},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r[0]) << r[0] << QString::fromUtf8(r[1]);
+    }
     void hintLine()
     {
+        QFETCH(QString, commandName);
+        QFETCH(QString, hint);
         QLabel* info = label("panInfo");
-        mouseMove(control("cmdSalva"));
-        QCOMPARE(info->text(), QStringLiteral("Salva la scheda corrente in archivio."));
-        mouseMove(control("btnPartitaIva"));
-        QCOMPARE(info->text(), QStringLiteral("Controlla il numero di partita IVA."));
-        mouseMove(control("pnlComandi"));
-        QCOMPARE(info->text(), QString());
-        mouseMove(control("chkSegnala"));
-        QVERIFY(!info->text().isEmpty());
-        mouseMove(control("pnlCliente"));
-        QCOMPARE(info->text(), QString());
+        mouseMove(control(commandName));
+        QCOMPARE(info->text(), hint);
+        // The move a box or a label ignores reaches its section, which leaves the hint alone.
+        for (const char* quiet : {"txtCampo01", "titCampo01", "txtCampo14", "lblCliente", "txtProvRes",
+                                  "txtPartitaIva", "lblPosizione"}) {
+            QWidget* w = control(quiet);
+            QMouseEvent move(QEvent::MouseMove, QPointF(w->geometry().center()),
+                             w->mapToGlobal(QPointF(w->rect().center())), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(w->parentWidget(), &move);
+            QVERIFY2(info->text() == hint, quiet);
+        }
+        for (const char* background : {"pnlComandi", "titNomeArchivio", "shpSegnala", "pnlScheda", "shpFoto",
+                                       "imgFoto", "pnlCliente", "pnlStato"}) {
+            mouseMove(control(commandName));
+            mouseMove(control(background));
+            QVERIFY2(info->text().isEmpty(), background);
+        }
     }
 
     void closingShowsTheStartScreen()
