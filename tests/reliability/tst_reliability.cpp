@@ -15,6 +15,7 @@
 #include "platform/Widgets.h"
 #include "shell/Globals.h"
 #include "shell/TCrypt.h"
+#include "shell/TfrmAvvio.h"
 #include "shell/TfrmImpostaAvvio.h"
 #include "shell/TfrmImpostaCampi.h"
 #include "tests/common/TestSupport.h"
@@ -32,6 +33,7 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
@@ -616,6 +618,33 @@ private slots:
             text += QChar(char16_t((i * 37 + 11) & 0xFF));
         QCOMPARE(TCrypt::Encripta(text), referenceScramble(text));
         QCOMPARE(TCrypt::Desencripta(referenceScramble(text)), text);
+    }
+
+    // A settings file of 2^31 - 1 bytes or more is refused before it is read: the start screen
+    // reports the settings file's failure and the file stays as it was. (At 2^31 - 1 the walk over
+    // the lines used to step past the largest 32-bit position; a sparse file costs no disk.)
+    void hugeSettingsFileRefused_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("2^31 - 1 bytes") << qint64(std::numeric_limits<qint32>::max());
+        QTest::newRow("2^31 bytes") << (qint64(1) << 31);
+    }
+    void hugeSettingsFileRefused()
+    {
+        QFETCH(qint64, size);
+        ProgramFolderFixture folder;
+        const QString path = folder.path(QStringLiteral("Rivavoza.ini"));
+        if (!makeSparse(path, size))
+            QSKIP("This file system has no sparse files: the huge settings file is not checked here.");
+        Msg::Recorder messages;
+        frmAvvio->show();
+        frmAvvio->hide();
+        QCOMPARE(
+            messages.texts(),
+            QStringList{
+                QStringLiteral("Impossibile aprire il file \"%1\". Il file è troppo grande.").arg(path)});
+        QVERIFY(messages.messages.first().kind == Msg::Kind::Plain);
+        QCOMPARE(QFileInfo(path).size(), size);
     }
 };
 
