@@ -4,6 +4,7 @@
 
 int main(int argc, char* argv[])
 {
+    Program::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Faldoria"));
     // The program ends only in its own ways (Esci, the start screen's exit or close box), through

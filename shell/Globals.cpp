@@ -34,6 +34,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
+#include <csignal>
 
 TfrmPassword* frmPassword = nullptr;
 TfrmAvvio* frmAvvio = nullptr;
@@ -135,6 +136,14 @@ void Program::createWindows()
     frmTrovaDatabase = make<TfrmTrovaDatabase>();
     frmCartella = make<TfrmCartella>();
     frmZoom = make<TfrmZoom>();
+}
+
+void Program::ignoreFileSizeSignal()
+{
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 void Program::start()
