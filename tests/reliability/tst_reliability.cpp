@@ -711,6 +711,36 @@ private slots:
         QVERIFY2(ignored, "the program does not ignore SIGXFSZ");
     }
 
+    // A program folder whose name is not valid UTF-8 (an 8-bit "è"): the file classes cannot name
+    // it, so the real executable, started there, stops at once with the message naming the folder
+    // (on the standard error too) instead of asking for a password it would then refuse, and
+    // writes nothing.
+    void nonUtf8ProgramFolder()
+    {
+        const QByteArray base = QFile::encodeName(QDir::tempPath()) + "/faldoria-folder-" +
+                                QByteArray::number(QCoreApplication::applicationPid());
+        ByteFolder outer(base);
+        ByteFolder folder(base + "/Vini di Forl\xEC e Ces\xE8na");
+        QVERIFY(folder.copyProgram());
+        // Started through a link whose own name is valid, as a desktop link would start it.
+        const QByteArray link = base + "/Faldoria";
+        QVERIFY(::symlink((folder.path() + "/Faldoria").constData(), link.constData()) == 0);
+
+        const QString expected = Program::unusableFolderMessage(folder.path()) + QLatin1Char('\n');
+        QProcess program;
+        program.start(QFile::decodeName(link), {});
+        QVERIFY(program.waitForStarted());
+        QString error;
+        for (int i = 0; i < 300 && !error.contains(expected) && program.state() == QProcess::Running; ++i) {
+            program.waitForReadyRead(100);
+            error += QString::fromUtf8(program.readAllStandardError());
+        }
+        program.kill(); // it waits on the message box
+        program.waitForFinished();
+        QVERIFY2(error.contains(expected), qPrintable(error));
+        QCOMPARE(folder.entries(), (QList<QByteArray>{"Faldoria", "unins000.dll"}));
+    }
+
     // A settings file of 2^31 - 1 bytes or more is refused before it is read: the start screen
     // reports the settings file's failure and the file stays as it was. (At 2^31 - 1 the walk over
     // the lines used to step past the largest 32-bit position; a sparse file costs no disk.)
