@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <climits>
+#include <unistd.h>
 
 namespace {
 QString g_folder;
@@ -32,6 +35,23 @@ void Platform::setProgramFolder(const QString& folder)
 QString Platform::programFile(const QString& name)
 {
     return programFolder() + name;
+}
+
+QByteArray Platform::executableFolderName()
+{
+    // The link the system keeps to the running executable, symbolic links resolved: the path the
+    // runtime takes the executable folder from.
+    QByteArray path(PATH_MAX, Qt::Uninitialized);
+    const ssize_t n = ::readlink("/proc/self/exe", path.data(), size_t(path.size()));
+    if (n <= 0 || n >= path.size())
+        return QFile::encodeName(QCoreApplication::applicationDirPath());
+    path.truncate(n);
+    return path.left(qMax<qsizetype>(path.lastIndexOf('/'), 1));
+}
+
+bool Platform::fileNameUsable(const QByteArray& name)
+{
+    return QFile::encodeName(QFile::decodeName(name)) == name;
 }
 
 void Formats::setItalian()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -13,6 +14,12 @@ QString programFolder();
 void setProgramFolder(const QString& folder);
 // programFolder() + name
 QString programFile(const QString& name);
+// The folder of the executable as the system names it, in bytes (no trailing separator): the
+// folder programFolder() stands for, before its name is decoded.
+QByteArray executableFolderName();
+// Whether a folder's name survives the file classes, which take names as UTF-8: a name that is
+// not valid UTF-8 would be decoded lossily and name another file.
+bool fileNameUsable(const QByteArray& name);
 
 } // namespace Platform
 

@@ -38,8 +38,9 @@ size_t foldedHash(QStringView name)
     return h ^ (h >> 33);
 }
 
-// Positions are 32-bit: a larger text is refused.
-constexpr qint64 kMaxChars = std::numeric_limits<qint32>::max();
+// Positions are 32-bit, and so is the position one past the end, where the walk over the lines
+// stops: a larger text is refused. A file's size in bytes bounds its length in characters.
+constexpr qint64 kMaxChars = std::numeric_limits<qint32>::max() - 1;
 
 bool blank(QChar c)
 {
@@ -110,7 +111,7 @@ void TIniFile::parse()
             --e;
         if (end < n && t[end] == QLatin1Char('\r') && end + 1 < n && t[end + 1] == QLatin1Char('\n'))
             ++end;
-        start = end + 1;
+        start = end + 1; // at most n + 1, which kMaxChars keeps within 32 bits
 
         if (b == e || t[b] == QLatin1Char(';'))
             continue;

@@ -35,7 +35,7 @@ public:
     const QString& fileName() const { return m_path; }
 
 private:
-    // Positions and counts are 32-bit (a file of more than 2^31 characters is refused), so a
+    // Positions and counts are 32-bit (a file of 2^31 - 1 bytes or more is refused), so a
     // loaded object holds a few times the file's size, however short its lines.
     struct Span // a piece of m_text
     {

@@ -13,6 +13,8 @@
 #include "customers/TfrmExpClienti.h"
 #include "customers/TfrmRicontatta.h"
 #include "customers/TfrmTrovaClienti.h"
+#include "platform/Messages.h"
+#include "platform/Platform.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
 #include "shell/TfrmGuida.h"
@@ -34,6 +36,8 @@
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 
 TfrmPassword* frmPassword = nullptr;
 TfrmAvvio* frmAvvio = nullptr;
@@ -135,6 +139,36 @@ void Program::createWindows()
     frmTrovaDatabase = make<TfrmTrovaDatabase>();
     frmCartella = make<TfrmCartella>();
     frmZoom = make<TfrmZoom>();
+}
+
+void Program::ignoreFileSizeSignal()
+{
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
+QString Program::unusableFolderMessage(const QByteArray& folder)
+{
+    return QStringLiteral("Impossibile avviare Faldoria dalla cartella\n\n%1\n\n"
+                          "Il nome della cartella, o di una cartella che la contiene, ha caratteri che non "
+                          "sono UTF-8 validi (per esempio una lettera accentata scritta con un'altra "
+                          "codifica): il programma non troverebbe i suoi file.\n\n"
+                          "Spostare il programma in un'altra cartella, o rinominare la cartella, e "
+                          "avviarlo di nuovo.")
+        .arg(QString::fromUtf8(folder));
+}
+
+bool Program::checkProgramFolder(const QByteArray& folder)
+{
+    if (Platform::fileNameUsable(folder))
+        return true;
+    const QString message = unusableFolderMessage(folder);
+    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+    std::fflush(stderr);
+    Msg::error(message);
+    return false;
 }
 
 void Program::start()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
+#include <QString>
 
 // The one instance of every window, made at start in this order (Program::createWindows).
 
@@ -60,6 +62,16 @@ extern TfrmCartella* frmCartella;
 extern TfrmZoom* frmZoom;
 
 namespace Program {
+// The process's own settings, made first, before anything writes: a write beyond the file-size
+// limit of the session (ulimit -f) fails with "File too large" and takes its failure path, instead
+// of the system's signal ending the program without a word.
+void ignoreFileSizeSignal();
+// Whether the program can work in its folder (given as the system names it): a folder whose name
+// the file classes cannot hold is refused with a message naming it, shown in a box and written on
+// the standard error, and the program does not start.
+bool checkProgramFolder(const QByteArray& folder);
+// The message for such a folder.
+QString unusableFolderMessage(const QByteArray& folder);
 // Creates the twenty-six windows in their fixed order; the password window is the main window.
 void createWindows();
 // The program's start: loads Qt's own Italian texts, creates the windows, keeps the safety net

@@ -15,6 +15,7 @@
 #include "platform/Widgets.h"
 #include "shell/Globals.h"
 #include "shell/TCrypt.h"
+#include "shell/TfrmAvvio.h"
 #include "shell/TfrmImpostaAvvio.h"
 #include "shell/TfrmImpostaCampi.h"
 #include "tests/common/TestSupport.h"
@@ -30,8 +31,11 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
@@ -617,6 +621,205 @@ private slots:
         QCOMPARE(TCrypt::Encripta(text), referenceScramble(text));
         QCOMPARE(TCrypt::Desencripta(referenceScramble(text)), text);
     }
+
+    // A write beyond the session's file-size limit (ulimit -f) fails with the system's reason
+    // and takes its failure path instead of ending the program: run in a child started as a shell
+    // starts a program, with the limit's signal at its default (an ignored signal is inherited,
+    // and FileSizeLimit ignores it in this process), which first does what the program's start
+    // does.
+    void fileSizeLimitInChild_data()
+    {
+        QTest::addColumn<Writer>("writer");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("settings file, as at log-in") << Writer::Settings << "Rivavoza.ini";
+        QTest::newRow("customer export") << Writer::Export << "Clienti.xls";
+        QTest::newRow("customer PDF") << Writer::Pdf << "Cliente.pdf";
+    }
+    void fileSizeLimitInChild()
+    {
+        QFETCH(Writer, writer);
+        QFETCH(QString, name);
+        if (qEnvironmentVariableIsSet(kLimitedFolder)) { // the child
+            Program::ignoreFileSizeSignal();
+            const QString path = qEnvironmentVariable(kLimitedFolder) + QLatin1Char('/') + name;
+            QString message;
+            QVERIFY2(!runWriter(writer, path, &message), "a write beyond the limit reported success");
+            if (writer == Writer::Export)
+                QCOMPARE(message, ExportWindow::failureMessage());
+            else
+                QCOMPARE(message,
+                         QStringLiteral("Impossibile creare il file \"%1\". File too large").arg(path));
+            return;
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        const QByteArray before("contenuto precedente");
+        QVERIFY(writeAll(path, before));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kLimitedFolder), dir.path());
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.setChildProcessModifier([] {
+            ::signal(SIGXFSZ, SIG_DFL);
+            sigset_t xfsz;
+            sigemptyset(&xfsz);
+            sigaddset(&xfsz, SIGXFSZ);
+            sigprocmask(SIG_UNBLOCK, &xfsz, nullptr);
+            rlimit limit{};
+            if (getrlimit(RLIMIT_FSIZE, &limit) == 0) {
+                limit.rlim_cur = kChildFileLimit;
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
+        });
+        child.start(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("fileSizeLimitInChild:%1").arg(QString::fromLatin1(QTest::currentDataTag()))});
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit,
+                 qPrintable(QStringLiteral("the child ended by a signal:\n") + QString::fromUtf8(output)));
+        QVERIFY2(child.exitCode() == 0, output.constData());
+        QCOMPARE(readAll(path), before);
+        QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll(name);
+        left.removeAll(QStringLiteral("Clienti.pro")); // the register the export reads
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+    }
+
+    // The program's start is what ignores the signal: the real executable, started with it at its
+    // default, holds it ignored (the system's view of the process) while its password window waits.
+    void programIgnoresFileSizeSignal()
+    {
+        ByteFolder folder(QFile::encodeName(QDir::tempPath()) + "/faldoria-xfsz-" +
+                          QByteArray::number(QCoreApplication::applicationPid()));
+        QVERIFY(folder.copyProgram());
+        QProcess program;
+        program.setChildProcessModifier([] { ::signal(SIGXFSZ, SIG_DFL); });
+        program.start(QFile::decodeName(folder.path() + "/Faldoria"), {});
+        QVERIFY(program.waitForStarted());
+        const QString status = QStringLiteral("/proc/%1/status").arg(program.processId());
+        bool ignored = false;
+        for (int i = 0; i < 300 && !ignored && program.state() == QProcess::Running; ++i) {
+            QTest::qWait(100);
+            for (const QByteArray& line : readAll(status).split('\n'))
+                if (line.startsWith("SigIgn:"))
+                    ignored = (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGXFSZ - 1)) & 1;
+        }
+        program.kill();
+        program.waitForFinished();
+        QVERIFY2(ignored, "the program does not ignore SIGXFSZ");
+    }
+
+    // A program folder whose name is not valid UTF-8 (an 8-bit "è"): the file classes cannot name
+    // it, so the real executable, started there, stops at once with the message naming the folder
+    // (on the standard error too) instead of asking for a password it would then refuse, and
+    // writes nothing.
+    void nonUtf8ProgramFolder()
+    {
+        const QByteArray base = QFile::encodeName(QDir::tempPath()) + "/faldoria-folder-" +
+                                QByteArray::number(QCoreApplication::applicationPid());
+        ByteFolder outer(base);
+        ByteFolder folder(base + "/Vini di Forl\xEC e Ces\xE8na");
+        QVERIFY(folder.copyProgram());
+        // Started through a link whose own name is valid, as a desktop link would start it.
+        const QByteArray link = base + "/Faldoria";
+        QVERIFY(::symlink((folder.path() + "/Faldoria").constData(), link.constData()) == 0);
+
+        const QString expected = Program::unusableFolderMessage(folder.path()) + QLatin1Char('\n');
+        QProcess program;
+        program.start(QFile::decodeName(link), {});
+        QVERIFY(program.waitForStarted());
+        QString error;
+        for (int i = 0; i < 300 && !error.contains(expected) && program.state() == QProcess::Running; ++i) {
+            program.waitForReadyRead(100);
+            error += QString::fromUtf8(program.readAllStandardError());
+        }
+        program.kill(); // it waits on the message box
+        program.waitForFinished();
+        QVERIFY2(error.contains(expected), qPrintable(error));
+        QCOMPARE(folder.entries(), (QList<QByteArray>{"Faldoria", "unins000.dll"}));
+    }
+
+    // A settings file of 2^31 - 1 bytes or more is refused before it is read: the start screen
+    // reports the settings file's failure and the file stays as it was. (At 2^31 - 1 the walk over
+    // the lines used to step past the largest 32-bit position; a sparse file costs no disk.)
+    void hugeSettingsFileRefused_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("2^31 - 1 bytes") << qint64(std::numeric_limits<qint32>::max());
+        QTest::newRow("2^31 bytes") << (qint64(1) << 31);
+    }
+    void hugeSettingsFileRefused()
+    {
+        QFETCH(qint64, size);
+        ProgramFolderFixture folder;
+        const QString path = folder.path(QStringLiteral("Rivavoza.ini"));
+        if (!makeSparse(path, size))
+            QSKIP("This file system has no sparse files: the huge settings file is not checked here.");
+        Msg::Recorder messages;
+        frmAvvio->show();
+        frmAvvio->hide();
+        QCOMPARE(
+            messages.texts(),
+            QStringList{
+                QStringLiteral("Impossibile aprire il file \"%1\". Il file è troppo grande.").arg(path)});
+        QVERIFY(messages.messages.first().kind == Msg::Kind::Plain);
+        QCOMPARE(QFileInfo(path).size(), size);
+    }
+
+private:
+    // Set in the copy of this test that runs under a file-size limit: the folder to write in.
+    static constexpr const char* kLimitedFolder = "FALDORIA_RELIABILITY_LIMITED";
+    static constexpr rlim_t kChildFileLimit = 1000;
+
+    // A folder named by its bytes (the file classes cannot name every folder), made at once and
+    // removed with what it holds at the end.
+    class ByteFolder
+    {
+    public:
+        explicit ByteFolder(QByteArray path) : m_path(std::move(path)) { ::mkdir(m_path.constData(), 0755); }
+        ~ByteFolder()
+        {
+            for (const QByteArray& name : entries())
+                ::unlink((m_path + '/' + name).constData());
+            ::rmdir(m_path.constData());
+        }
+        const QByteArray& path() const { return m_path; }
+        QList<QByteArray> entries() const
+        {
+            QList<QByteArray> names;
+            if (DIR* dir = ::opendir(m_path.constData())) {
+                while (const dirent* entry = ::readdir(dir))
+                    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                        names << QByteArray(entry->d_name);
+                ::closedir(dir);
+            }
+            std::sort(names.begin(), names.end());
+            return names;
+        }
+        // The built executable and the password file, copied in.
+        bool copyProgram() const { return copy("Faldoria", 0755) && copy("unins000.dll", 0644); }
+
+    private:
+        bool copy(const char* name, mode_t mode) const
+        {
+            const QByteArray bytes = readAll(QStringLiteral(FALDORIA_PROGRAM_DIR "/") + QLatin1String(name));
+            const int fd = ::open((m_path + '/' + name).constData(), O_WRONLY | O_CREAT | O_TRUNC, mode);
+            if (fd < 0)
+                return false;
+            qsizetype done = 0;
+            while (done < bytes.size()) {
+                const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+                if (n <= 0)
+                    break;
+                done += n;
+            }
+            return ::close(fd) == 0 && !bytes.isEmpty() && done == bytes.size();
+        }
+
+        QByteArray m_path;
+    };
 };
 
 QTEST_MAIN(TstReliability)

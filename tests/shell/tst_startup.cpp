@@ -73,6 +73,40 @@ private slots:
         // A title page and at least one page per topic.
         QVERIFY2(pages > HelpTexts::all().size(), qPrintable(QString::number(pages)));
     }
+
+    // The program folder's name as the system gives it: one the file classes can name starts the
+    // program quietly; one that is not valid UTF-8 (8-bit accents, a cut sequence) is refused with
+    // an error box that names the folder, its bad characters shown as replacement characters.
+    void programFolderName_data()
+    {
+        QTest::addColumn<QByteArray>("folder");
+        QTest::addColumn<QString>("shown"); // empty: accepted
+        QTest::newRow("plain") << QByteArray("/home/anna/Faldoria") << QString();
+        QTest::newRow("UTF-8 accents") << QByteArray("/home/anna/Forl\xC3\xAC/Citt\xC3\xA0") << QString();
+        QTest::newRow("8-bit accent in the folder")
+            << QByteArray("/home/anna/Ces\xE8na") << QStringLiteral("/home/anna/Ces\uFFFDna");
+        QTest::newRow("8-bit accent further up")
+            << QByteArray("/home/Forl\xEC/Faldoria") << QStringLiteral("/home/Forl\uFFFD/Faldoria");
+        QTest::newRow("cut UTF-8 sequence")
+            << QByteArray("/home/anna/Citt\xC3") << QStringLiteral("/home/anna/Citt\uFFFD");
+    }
+    void programFolderName()
+    {
+        QFETCH(QByteArray, folder);
+        QFETCH(QString, shown);
+        Msg::Recorder messages;
+        QCOMPARE(Program::checkProgramFolder(folder), shown.isEmpty());
+        if (shown.isEmpty()) {
+            QVERIFY(messages.messages.isEmpty());
+            return;
+        }
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(messages.messages.first().kind == Msg::Kind::Error);
+        QCOMPARE(messages.lastText(), Program::unusableFolderMessage(folder));
+        QVERIFY2(messages.lastText().contains(QLatin1String("\n\n") + shown + QLatin1String("\n\n")),
+                 qPrintable(messages.lastText()));
+        QVERIFY(messages.lastText().contains(QLatin1String("non sono UTF-8 validi")));
+    }
 };
 
 QTEST_MAIN(TestStartup)
