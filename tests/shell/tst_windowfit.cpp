@@ -1,8 +1,9 @@
 // Every window of the program fits a laptop's work area of 1280 x 720: its least size, with the
 // window manager's frame around it, is no larger, and once it is shown at that size (a sizeable
 // window filling the work area, a fixed window at its own size) no control is drawn over another,
-// none is cut off by its window or a panel, none is squeezed below the room its text needs, and a
-// highlight frame covers nothing but its own box.
+// none is cut off by its window or a panel, none is squeezed below the room its text needs, a
+// highlight frame covers nothing but its own box, and a window that can scroll its content does not
+// need to. Run offscreen, the screen is made the size of the work area.
 #include "archive/TfrmAllegaCartella.h"
 #include "archive/TfrmAnteprimaPrev.h"
 #include "archive/TfrmCartella.h"
@@ -48,9 +49,11 @@
 
 namespace {
 
-// The work area of a 1366 x 768 laptop screen under a desktop panel, rounded down.
+// A 1366 x 768 or 1280 x 800 laptop screen leaves about 720 to 770 pixels of height under a desktop
+// panel: the windows fit the smaller of these.
 constexpr QSize kWorkArea(1280, 720);
-// What the window manager's frame takes from it: the borders, and the title bar above.
+// What the window manager's frame takes from it: the borders, and a title bar as tall as a header
+// bar of the larger desktops (openbox's is 18 pixels high, GNOME's 37).
 constexpr QSize kFrame(10, 40);
 // The client area a window may use.
 constexpr QSize kRoom(kWorkArea.width() - kFrame.width(), kWorkArea.height() - kFrame.height());
@@ -113,12 +116,10 @@ bool isHighlightFrame(const QWidget* w)
 // The controls a user reads or works: texts, pictures, boxes, buttons, lists, grids.
 bool isControl(const QWidget* w)
 {
-    if (qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) ||
-        qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractButton*>(w) ||
-        qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
-        qobject_cast<const QTextEdit*>(w))
-        return true;
-    return false;
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QTextEdit*>(w);
 }
 
 // The box a highlight frame surrounds: effX goes with txtX.
