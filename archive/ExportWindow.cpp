@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr QSize kWindowSize(1120, 694);
+// Within a laptop's 1280 x 720 work area, with room for the window's title bar.
+constexpr QSize kWindowSize(1120, 660);
 
 // The wait cursor for as long as it lives.
 struct WaitCursor
@@ -75,14 +76,14 @@ void ExportWindow::buildWindow()
 
     auto* panContainer = new QWidget(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
-    const QSize container(1090, 664);
+    const QSize container(1090, 636);
     panContainer->setGeometry(QRect(QPoint((kWindowSize.width() - container.width()) / 2,
                                            (kWindowSize.height() - container.height()) / 2),
                                     container));
 
     auto* shpSfondo = new QFrame(panContainer);
     shpSfondo->setObjectName(QStringLiteral("shpSfondo"));
-    shpSfondo->setGeometry(0, 0, container.width(), 608);
+    shpSfondo->setGeometry(0, 0, container.width(), 584);
     shpSfondo->setAttribute(Qt::WA_StyledBackground, true);
     shpSfondo->setStyleSheet(
         QStringLiteral("#shpSfondo { background: white; border: 1px solid #b8c4d6; border-radius: 6px; }"));
@@ -108,12 +109,12 @@ void ExportWindow::buildWindow()
     cmdGuida->move(940, 16);
     auto* cmdEsci = new PictureCommand(Artwork::toolPicture(QStringLiteral("Esci"), Artwork::Icon::Exit),
                                        panContainer, QStringLiteral("cmdEsci"));
-    cmdEsci->move(1010, 16);
+    cmdEsci->move(1014, 16);
 
     m_model = new ExportGridModel(m_table.columns, this);
     grdRecords = new ExportGridView(panContainer, QStringLiteral("grdRecords"));
     grdRecords->setModel(m_model);
-    grdRecords->setGeometry(12, 98, container.width() - 24, 498);
+    grdRecords->setGeometry(12, 98, container.width() - 24, 474);
     // Wide enough for its header, and for the longer texts of the wider fields.
     for (int c = 0; c < m_table.columns.size(); ++c)
         grdRecords->setColumnWidth(c, std::max(grdRecords->horizontalHeader()->sectionSizeHint(c) + 8,
@@ -121,7 +122,7 @@ void ExportWindow::buildWindow()
 
     auto* shpInfo = new QFrame(panContainer);
     shpInfo->setObjectName(QStringLiteral("shpInfo"));
-    shpInfo->setGeometry(0, 620, container.width(), 40);
+    shpInfo->setGeometry(0, 594, container.width(), 40);
     shpInfo->setAttribute(Qt::WA_StyledBackground, true);
     shpInfo->setStyleSheet(QStringLiteral("#shpInfo { background: #1f4e96; border-radius: 6px; }"));
     panInfo = Ui::label(shpInfo, QStringLiteral("panInfo"),

@@ -97,9 +97,11 @@ FieldArea buildFieldArea(QWidget* parent, FieldAreaUse use)
     outer->addLayout(photoColumn);
 
     // The fourteen fields: title label above its box, two columns of seven.
+    // A box's highlight frame reaches 3 pixels beyond it: the title above and the next row keep
+    // out of its way.
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(28);
-    grid->setVerticalSpacing(10);
+    grid->setVerticalSpacing(6);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
@@ -125,7 +127,7 @@ FieldArea buildFieldArea(QWidget* parent, FieldAreaUse use)
             box->setMaxLength(row.width);
 
         auto* cell = new QVBoxLayout;
-        cell->setSpacing(2);
+        cell->setSpacing(4);
         cell->addWidget(title);
         cell->addWidget(box);
         cell->addStretch(1);

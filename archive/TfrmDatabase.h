@@ -67,7 +67,7 @@ protected:
 
 private:
     void FormCreate();
-    void buildCommandRow();
+    QWidget* buildCommandRow(QWidget* parent);
     void buildContactSection(QWidget* parent, class QGridLayout* grid);
     void wireCard();
     void showDefaultPicture();

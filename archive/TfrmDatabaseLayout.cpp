@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <cstring>
 
@@ -40,27 +41,34 @@ void TfrmDatabase::FormCreate()
 {
     Formats::setItalian();
     Ui::gradientBackground(this, QColor(0xe9, 0xf0, 0xfa), QColor(0xc8, 0xd6, 0xec));
-    setMinimumSize(1000, 700);
 
+    // Everything but the status strip scrolls on a screen too small for it; on a laptop's
+    // 1280 x 720 work area it all fits.
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    buildCommandRow();
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("pnlContenuto"));
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(0);
+    QWidget* commandRow = buildCommandRow(content);
+    contentLayout->addWidget(commandRow);
 
-    auto* body = new QWidget(this);
+    auto* body = new QWidget(content);
     body->setObjectName(QStringLiteral("pnlScheda"));
     auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(18, 12, 18, 12);
-    bodyLayout->setSpacing(12);
+    bodyLayout->setContentsMargins(14, 8, 14, 8);
+    bodyLayout->setSpacing(8);
 
     auto* titleRow = new QHBoxLayout;
-    m_nomeArchivio = Ui::titleBand(QStringLiteral("titNomeArchivio"), body, 22);
-    m_nomeArchivio->setMinimumHeight(54);
+    m_nomeArchivio = Ui::titleBand(QStringLiteral("titNomeArchivio"), body, 20);
+    m_nomeArchivio->setFixedHeight(44);
     m_nomeArchivio->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     QFrame* flagFrame = Ui::roundedPanel(body, QStringLiteral("shpSegnala"), QStringLiteral("#fff6d5"),
                                          QStringLiteral("#d9a400"), 4);
     auto* flagLayout = new QHBoxLayout(flagFrame);
-    flagLayout->setContentsMargins(14, 6, 14, 6);
+    flagLayout->setContentsMargins(12, 4, 12, 4);
     m_segnala = new QCheckBox(QStringLiteral("Segnala"), flagFrame);
     m_segnala->setObjectName(QStringLiteral("chkSegnala"));
     m_segnala->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
@@ -77,12 +85,14 @@ void TfrmDatabase::FormCreate()
     QFrame* contact = Ui::roundedPanel(body, QStringLiteral("pnlCliente"),
                                        QStringLiteral("rgba(255,255,255,150)"), QStringLiteral("#9fb3d4"), 6);
     auto* contactGrid = new QGridLayout(contact);
-    contactGrid->setContentsMargins(14, 10, 14, 12);
+    contactGrid->setContentsMargins(14, 6, 14, 8);
     contactGrid->setHorizontalSpacing(18);
-    contactGrid->setVerticalSpacing(2);
+    contactGrid->setVerticalSpacing(4);
     buildContactSection(contact, contactGrid);
     bodyLayout->addWidget(contact);
-    outer->addWidget(body, 1);
+    contentLayout->addWidget(body, 1);
+    QScrollArea* scroll = TForm::scrolling(content);
+    outer->addWidget(scroll, 1);
 
     auto* strip = new QFrame(this);
     strip->setObjectName(QStringLiteral("pnlStato"));
@@ -105,8 +115,8 @@ void TfrmDatabase::FormCreate()
 
     wireCard();
     m_card->hints(m_info, kHints,
-                  {this, body, contact, flagFrame, m_nomeArchivio, m_area.widget, m_area.photoFrame,
-                   m_area.imgFoto, strip, findChild<QWidget*>(QStringLiteral("pnlComandi"))});
+                  {this, content, scroll->viewport(), body, contact, flagFrame, m_nomeArchivio, m_area.widget,
+                   m_area.photoFrame, m_area.imgFoto, strip, commandRow});
 
     connect(m_area.btnSfoglia, &QPushButton::clicked, this, guarded(this, &TfrmDatabase::btnSfogliaClick));
     connect(m_area.btnCancFoto, &PictureCommand::clicked, this,
@@ -114,7 +124,7 @@ void TfrmDatabase::FormCreate()
     connect(m_area.btnZoom, &PictureCommand::clicked, this, guarded(this, &TfrmDatabase::btnZoomClick));
 }
 
-void TfrmDatabase::buildCommandRow()
+QWidget* TfrmDatabase::buildCommandRow(QWidget* parent)
 {
     using Handler = void (TfrmDatabase::*)();
     struct Command
@@ -144,32 +154,33 @@ void TfrmDatabase::buildCommandRow()
         {"cmdEsci", "Esci", Artwork::Icon::Close, &TfrmDatabase::cmdEsciClick},
     };
 
-    auto* row = new QFrame(this);
+    // Seventeen pictures side by side: no room between them, so that the row fits 1280 pixels.
+    auto* row = new QFrame(parent);
     row->setObjectName(QStringLiteral("pnlComandi"));
     Ui::gradientBackground(row, QColor(0xfd, 0xfe, 0xff), QColor(0xd5, 0xe1, 0xf3));
     auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(10, 6, 10, 6);
-    layout->setSpacing(4);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(0);
     for (const Command& c : commands) {
         if (!c.name) {
             auto* posizione = new QLabel(row);
             posizione->setObjectName(QStringLiteral("lblPosizione"));
             posizione->setAlignment(Qt::AlignCenter);
             posizione->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
-            posizione->setFixedSize(84, 40);
+            posizione->setFixedSize(84, 36);
             posizione->setStyleSheet(QStringLiteral(
                 "background: white; color: #1b3a6b; border: 1px solid #7d8fb0; border-radius: 4px;"));
             layout->addWidget(posizione);
             continue;
         }
-        auto* cmd = new PictureCommand(Artwork::toolPicture(QString::fromUtf8(c.caption), c.icon), row,
-                                       QLatin1String(c.name));
+        auto* cmd = new PictureCommand(Artwork::toolPicture(QString::fromUtf8(c.caption), c.icon, {72, 56}),
+                                       row, QLatin1String(c.name));
         connect(cmd, &PictureCommand::clicked, this, guarded(this, c.handler));
         layout->addWidget(cmd);
         if (qstrcmp(c.name, "cmdSegnalati") == 0 || qstrcmp(c.name, "cmdUltimo") == 0)
             layout->addStretch(1);
     }
-    static_cast<QVBoxLayout*>(this->layout())->addWidget(row);
+    return row;
 }
 
 void TfrmDatabase::buildContactSection(QWidget* parent, QGridLayout* grid)
@@ -237,7 +248,7 @@ void TfrmDatabase::buildContactSection(QWidget* parent, QGridLayout* grid)
         if (gridRow == 0)
             grid->setColumnStretch(gridCol, stretch[gridCol]);
         if (gridRow == 2 && gridCol == 0)
-            grid->setRowMinimumHeight(2, 26);
+            grid->setRowMinimumHeight(2, 22);
     }
 }
 

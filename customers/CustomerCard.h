@@ -83,7 +83,8 @@ inline constexpr Cards::Hint kHints[] = {
 };
 
 // Where each box of kBoxes sits: its caption label, its section (1-5) and its cell in the
-// section's grid of eight columns; the caption stands above the box.
+// section's grid of twelve columns; the caption stands above the box. Read row by row, the boxes
+// come in their tab order.
 struct Place
 {
     const char* label;
@@ -93,37 +94,40 @@ struct Place
     int column;
     int span;
 };
+inline constexpr int kColumns = 12;
 inline constexpr Place kPlaces[] = {
     {"lblCampo01", "Cognome e nome o ragione sociale:", 1, 0, 0, 5},
-    {"lblCampo27", "Data di nascita:", 1, 0, 5, 3},
-    {"lblCampo29", "Comune di nascita:", 1, 1, 0, 4},
-    {"lblCampo28", "Prov.", 1, 1, 4, 1},
-    {"lblCampo02", "Sesso:", 1, 1, 5, 1},
-    {"lblCampo03", "Recapito preferenziale:", 1, 1, 6, 2},
-    {"lblCampo04", "Residente in Via / Piazza e numero civico:", 1, 2, 0, 4},
-    {"lblCampo07", "Prov.", 1, 2, 4, 1},
-    {"lblCampo06", "Comune di residenza:", 1, 2, 5, 2},
-    {"lblCampo05", "CAP:", 1, 2, 7, 1},
-    {"lblCampo08", "Modalità di pagamento:", 1, 3, 0, 8},
+    {"lblCampo27", "Data di nascita:", 1, 0, 5, 2},
+    {"lblCampo29", "Comune di nascita:", 1, 0, 7, 3},
+    {"lblCampo28", "Prov.", 1, 0, 10, 1},
+    {"lblCampo02", "Sesso:", 1, 0, 11, 1},
+    {"lblCampo03", "Recapito preferenziale:", 1, 1, 0, 3},
+    {"lblCampo04", "Residente in Via / Piazza e numero civico:", 1, 1, 3, 4},
+    {"lblCampo07", "Prov.", 1, 1, 7, 1},
+    {"lblCampo06", "Comune di residenza:", 1, 1, 8, 3},
+    {"lblCampo05", "CAP:", 1, 1, 11, 1},
+    {"lblCampo08", "Modalità di pagamento:", 1, 2, 0, 12},
     {"lblCampo09", "Tel. casa:", 2, 0, 0, 2},
     {"lblCampo10", "Tel. ufficio:", 2, 0, 2, 2},
     {"lblCampo11", "Tel. cellulare:", 2, 0, 4, 2},
     {"lblCampo12", "Fax:", 2, 0, 6, 2},
-    {"lblCampo13", "E-mail:", 2, 1, 0, 4},
-    {"lblCampo14", "Codice fiscale:", 3, 0, 0, 3},
-    {"lblCampo15", "Carta di credito n.", 3, 0, 3, 3},
-    {"lblCampo16", "Scadenza:", 3, 0, 6, 2},
-    {"lblCampo17", "Partita IVA:", 3, 1, 0, 3},
-    {"lblCampo18", "IBAN:", 3, 1, 3, 5},
-    {"lblCampo19", "Estremi documento:", 4, 0, 0, 8},
-    {"lblCampo20", "Occupazione:", 4, 1, 0, 3},
-    {"lblCampo21", "Stato civile:", 4, 1, 3, 2},
-    {"lblCampo22", "Titoli e qualifiche:", 4, 1, 5, 3},
-    {"lblCampo23", "Prodotti o servizi di interesse:", 4, 2, 0, 5},
-    {"lblCampo26", "Zona di appartenenza:", 4, 2, 5, 3},
-    {"lblCampo24", "Questioni in sospeso:", 5, 0, 0, 6},
-    {"lblCampo25", "Note:", 5, 1, 0, 8},
+    {"lblCampo13", "E-mail:", 2, 0, 8, 4},
+    {"lblCampo14", "Codice fiscale:", 3, 0, 0, 4},
+    {"lblCampo15", "Carta di credito n.", 3, 0, 4, 4},
+    {"lblCampo16", "Scadenza:", 3, 0, 8, 4},
+    {"lblCampo17", "Partita IVA:", 3, 1, 0, 4},
+    {"lblCampo18", "IBAN:", 3, 1, 4, 8},
+    {"lblCampo19", "Estremi documento:", 4, 0, 0, 6},
+    {"lblCampo20", "Occupazione:", 4, 0, 6, 3},
+    {"lblCampo21", "Stato civile:", 4, 0, 9, 3},
+    {"lblCampo22", "Titoli e qualifiche:", 4, 1, 0, 4},
+    {"lblCampo23", "Prodotti o servizi di interesse:", 4, 1, 4, 5},
+    {"lblCampo26", "Zona di appartenenza:", 4, 1, 9, 3},
+    {"lblCampo24", "Questioni in sospeso:", 5, 0, 0, 5},
+    {"lblCampo25", "Note:", 5, 0, 7, 5},
 };
+// The recontact flag, beside the pending matters: row, column and span of its cell in section 5.
+inline constexpr Place kFlagPlace = {nullptr, nullptr, 5, 0, 5, 2};
 static_assert(std::size(kPlaces) == std::size(kBoxes));
 
 } // namespace CustomerCard

@@ -56,8 +56,8 @@ protected:
 
 private:
     void FormCreate();
-    QWidget* buildSections();
-    QWidget* buildCommandColumn();
+    QWidget* buildSections(QWidget* parent);
+    QWidget* buildCommandColumn(QWidget* parent);
     QWidget* buildNavigationStrip();
 
     Cards::Machine* m_card = nullptr;

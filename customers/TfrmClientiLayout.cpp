@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <cstring>
 
@@ -88,20 +89,25 @@ bool centred(const char* box)
 void TfrmClienti::FormCreate()
 {
     Formats::setItalian();
-    setMinimumSize(1000, 700);
     setStyleSheet(QStringLiteral("#frmClienti { background: #eef3fb; }"));
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
 
-    auto* top = new QHBoxLayout;
+    // The sections and the command column scroll on a screen too small for them; on a laptop's
+    // 1280 x 720 work area they fit.
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("pnlContenuto"));
+    auto* top = new QHBoxLayout(content);
+    top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
-    QWidget* sections = buildSections();
+    QWidget* sections = buildSections(content);
     top->addWidget(sections, 1);
-    QWidget* column = buildCommandColumn();
+    QWidget* column = buildCommandColumn(content);
     top->addWidget(column);
-    outer->addLayout(top, 1);
+    QScrollArea* scroll = TForm::scrolling(content);
+    outer->addWidget(scroll, 1);
 
     auto* foot = new QHBoxLayout;
     foot->setSpacing(0);
@@ -110,7 +116,7 @@ void TfrmClienti::FormCreate()
     shpInfo->setAttribute(Qt::WA_StyledBackground, true);
     shpInfo->setStyleSheet(QStringLiteral("#shpInfo { background: #5a6d8c; }"));
     auto* infoLayout = new QHBoxLayout(shpInfo);
-    infoLayout->setContentsMargins(14, 6, 14, 6);
+    infoLayout->setContentsMargins(14, 4, 14, 4);
     m_info = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), shpInfo);
     m_info->setObjectName(QStringLiteral("panInfo"));
     m_info->setStyleSheet(QStringLiteral("color: white;"));
@@ -150,6 +156,8 @@ void TfrmClienti::FormCreate()
     setTabOrder(m_ricontatta, m_card->box("txtNote"));
 
     QList<QWidget*> background{this,
+                               content,
+                               scroll->viewport(),
                                sections,
                                column,
                                shpInfo,
@@ -164,49 +172,55 @@ void TfrmClienti::FormCreate()
     m_card->hints(m_info, kHints, background);
 }
 
-QWidget* TfrmClienti::buildSections()
+QWidget* TfrmClienti::buildSections(QWidget* parent)
 {
-    auto* container = new QWidget(this);
+    auto* container = new QWidget(parent);
     container->setObjectName(QStringLiteral("panContainer"));
     auto* containerLayout = new QVBoxLayout(container);
-    containerLayout->setContentsMargins(14, 12, 10, 10);
+    containerLayout->setContentsMargins(10, 8, 10, 8);
     auto* shape = new QFrame(container);
     shape->setObjectName(QStringLiteral("shpContainer"));
     containerLayout->addWidget(shape);
     auto* column = new QVBoxLayout(shape);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    column->setSpacing(6);
 
+    // A box's highlight frame reaches 4 pixels beyond it: the caption above, the caption of the
+    // next row and the buttons beside it keep out of its way.
+    constexpr int gap = 5;
     std::array<QGridLayout*, 5> grids{};
     std::array<QFrame*, 5> sectionFrames{};
     for (int s = 0; s < 5; ++s) {
         QFrame* section = Ui::roundedPanel(shape, QStringLiteral("shpSezione0%1").arg(s + 1),
                                            QStringLiteral("#d6e6f8"), QStringLiteral("#8fb0d8"), 8);
         auto* row = new QHBoxLayout(section);
-        row->setContentsMargins(10, 8, 14, 10);
-        row->setSpacing(14);
+        row->setContentsMargins(8, 5, 12, 7);
+        row->setSpacing(12);
         // The section's picture on its white background.
         QLabel* bkg = Ui::picture(section, QStringLiteral("bkgSezione0%1").arg(s + 1),
-                                  Artwork::icon(kSectionIcons[s], 56), {.alignment = Qt::AlignCenter});
-        bkg->setFixedWidth(76);
+                                  Artwork::icon(kSectionIcons[s], 48), {.alignment = Qt::AlignCenter});
+        bkg->setFixedWidth(64);
         bkg->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         bkg->setStyleSheet(QStringLiteral("#bkgSezione0%1 { background: white; border: 1px solid #8fb0d8; "
                                           "border-radius: 6px; }")
                                .arg(s + 1));
         row->addWidget(bkg);
         grids[s] = new QGridLayout;
-        grids[s]->setHorizontalSpacing(14);
-        grids[s]->setVerticalSpacing(2);
-        for (int c = 0; c < 8; ++c)
+        grids[s]->setHorizontalSpacing(12);
+        grids[s]->setVerticalSpacing(gap);
+        for (int c = 0; c < kColumns; ++c)
             grids[s]->setColumnStretch(c, 1);
         row->addLayout(grids[s], 1);
+        // Room to spare on a larger screen goes between the sections.
+        if (s > 0)
+            column->addStretch(1);
         column->addWidget(section, 0);
         sectionFrames[s] = section;
     }
-    column->addStretch(1);
 
     const QFont captionFont(QStringLiteral("Arial"), 10, QFont::Bold);
     const QFont boxFont(QStringLiteral("Arial"), 11, QFont::Bold);
+    const QFontMetrics boxMetrics(boxFont);
     for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
         const Cards::Box& row = kBoxes[i];
         const Place& place = kPlaces[i];
@@ -220,10 +234,12 @@ QWidget* TfrmClienti::buildSections()
         grid->addWidget(caption, place.row * 2, place.column, 1, place.span);
 
         QWidget* widget;
+        int chrome = 16; // the box's frame and inner margins
         if (row.field.width == 2 && QLatin1String(row.name).startsWith(QLatin1String("txtProv"))) {
             QComboBox* combo = Cards::provinceCombo(section, QLatin1String(row.name));
             combo->lineEdit()->setFont(boxFont);
             widget = combo;
+            chrome = 34;
         } else {
             auto* edit = new QLineEdit(section);
             edit->setObjectName(QLatin1String(row.name));
@@ -233,10 +249,14 @@ QWidget* TfrmClienti::buildSections()
         }
         widget->setFont(boxFont);
         widget->setMinimumHeight(28);
-        widget->setMinimumWidth(60);
+        // The short boxes are at least as wide as their longest text; the others share the rest.
+        widget->setMinimumWidth(row.field.width <= 5
+                                    ? boxMetrics.horizontalAdvance(QString(qMax(row.field.width, 2), u'W')) +
+                                          chrome
+                                    : 60);
 
         auto* cell = new QHBoxLayout;
-        cell->setSpacing(4);
+        cell->setSpacing(gap);
         cell->addWidget(widget, 1);
         for (const BoxButton& b : kBoxButtons) {
             if (qstrcmp(b.box, row.name) != 0)
@@ -254,30 +274,32 @@ QWidget* TfrmClienti::buildSections()
     m_ricontatta->setObjectName(QStringLiteral("chkRicontatta"));
     m_ricontatta->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
     m_ricontatta->setCursor(Qt::PointingHandCursor);
-    grids[4]->addWidget(m_ricontatta, 1, 6, 1, 2);
+    grids[kFlagPlace.section - 1]->addWidget(m_ricontatta, kFlagPlace.row * 2 + 1, kFlagPlace.column, 1,
+                                             kFlagPlace.span, Qt::AlignHCenter);
     return container;
 }
 
-QWidget* TfrmClienti::buildCommandColumn()
+QWidget* TfrmClienti::buildCommandColumn(QWidget* parent)
 {
-    auto* column = new QFrame(this);
+    // Twelve commands and the decoration in the height a laptop's screen leaves above the foot.
+    auto* column = new QFrame(parent);
     column->setObjectName(QStringLiteral("panControlli"));
     column->setAttribute(Qt::WA_StyledBackground, true);
     column->setStyleSheet(
         QStringLiteral("#panControlli { background: white; border-left: 1px solid #b8c8e0; }"));
     auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->setSpacing(6);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(3);
     for (const Command& c : kColumn) {
         auto* cmd =
-            new PictureCommand(Artwork::commandPicture(QString::fromUtf8(c.caption), c.icon, {176, 52}),
+            new PictureCommand(Artwork::commandPicture(QString::fromUtf8(c.caption), c.icon, {176, 44}),
                                column, QLatin1String(c.name));
         connect(cmd, &PictureCommand::clicked, this, guarded(this, c.handler));
         layout->addWidget(cmd);
     }
     layout->addStretch(1);
     layout->addWidget(
-        Ui::picture(column, QStringLiteral("imgDecoro"), Artwork::icon(Artwork::Icon::Customer, 96)), 0,
+        Ui::picture(column, QStringLiteral("imgDecoro"), Artwork::icon(Artwork::Icon::Customer, 48)), 0,
         Qt::AlignHCenter);
     return column;
 }
@@ -297,12 +319,12 @@ QWidget* TfrmClienti::buildNavigationStrip()
             posizione->setObjectName(QStringLiteral("lblPosizione"));
             posizione->setAlignment(Qt::AlignCenter);
             posizione->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
-            posizione->setFixedSize(84, 40);
+            posizione->setFixedSize(84, 36);
             posizione->setStyleSheet(QStringLiteral("color: #1b3a6b;"));
             layout->addWidget(posizione);
         }
         const Command& c = kArrows[i];
-        auto* cmd = new PictureCommand(Artwork::toolPicture(QString::fromUtf8(c.caption), c.icon, {60, 52}),
+        auto* cmd = new PictureCommand(Artwork::toolPicture(QString::fromUtf8(c.caption), c.icon, {60, 44}),
                                        strip, QLatin1String(c.name));
         connect(cmd, &PictureCommand::clicked, this, guarded(this, c.handler));
         layout->addWidget(cmd);

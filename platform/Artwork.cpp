@@ -395,7 +395,7 @@ QPixmap Artwork::makerPicture()
 
 QPixmap Artwork::webLinkPicture(const QString& address)
 {
-    return commandPicture(address, Icon::Globe, {300, 48});
+    return commandPicture(address, Icon::Globe, {300, 40});
 }
 
 QPixmap Artwork::defaultPhoto()

@@ -50,11 +50,11 @@ ResultListPanel::ResultListPanel(QWidget* parent, bool withCount)
 
     textLine(this, QStringLiteral("lblRigo03"),
              QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
-             QRect(24, 546, 700, 22), QColor(220, 20, 60), true);
+             QRect(24, 546, 620, 22), QColor(220, 20, 60), true);
     if (withCount)
         lblTrovate = textLine(this, QStringLiteral("lblTrovate"),
                               QStringLiteral("Il presente elenco contiene 0 schede."),
-                              QRect(24, 572, 700, 22), QColor(0, 139, 139), true);
+                              QRect(24, 572, 620, 22), QColor(0, 139, 139), true);
 
     picture(this, Artwork::Icon::Print, QRect(660, 586, 40, 40));
     btnStampa = Ui::button(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"),

@@ -89,9 +89,10 @@ void SearchForm::buildCriteria(std::span<const Box> boxes)
         const int x = 150 + row.column * 420;
         const int y = 100 + row.row * 74;
         const int width = row.wide ? 820 : 400;
+        // The caption ends above the reach of the box's highlight frame.
         m_captions.append(ResultListPanel::textLine(m_panAvvio, QString::fromLatin1(row.caption),
                                                     QString::fromUtf8(row.captionText),
-                                                    QRect(x, y, width, 22), QColor(0x16, 0x31, 0x5E), true));
+                                                    QRect(x, y, width, 20), QColor(0x16, 0x31, 0x5E), true));
         auto* box = new QLineEdit(m_panAvvio);
         box->setObjectName(QString::fromLatin1(row.box));
         box->setFont(boxFont);

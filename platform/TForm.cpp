@@ -105,6 +105,20 @@ void TForm::setMainWindowFrame()
     setPlacement(Placement::Maximised);
 }
 
+QScrollArea* TForm::scrolling(QWidget* content)
+{
+    auto* area = new QScrollArea(content->parentWidget());
+    area->setObjectName(content->objectName() + QStringLiteral("Scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    area->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    area->setWidget(content);
+    content->setAutoFillBackground(false); // after setWidget, which turns it on
+    return area;
+}
+
 const QStringList& TForm::cancelCommandNames()
 {
     static const QStringList names{QStringLiteral("btnAnnulla"), QStringLiteral("btnChiudi"),

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QScrollArea>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -33,6 +34,12 @@ public:
     void setFixedDialogBorder(const QSize& clientSize);
     // A main window: sizeable, with minimise, zoom and close boxes, shown maximised.
     void setMainWindowFrame();
+
+    // A sizeable window's content in a scroll area: on a screen too small for it the content scrolls
+    // instead of being squeezed until its controls overlap. The area has no frame, no background
+    // of its own (the window's shows through) and takes no focus; content fills it whenever the
+    // area is at least as large as content's least size.
+    static QScrollArea* scrolling(QWidget* content);
 
     // The names a window's close, cancel or exit command goes by, in the order they are looked
     // for: the first visible, enabled control of the window with one of them is its cancel command.

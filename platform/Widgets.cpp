@@ -278,10 +278,13 @@ bool Ui::HintLine::eventFilter(QObject* watched, QEvent* event)
     // A move that a command ignores travels on to its parents: a background must not clear the
     // hint that the command under the mouse has just shown, and boxes and fixed labels neither
     // set nor clear the hint.
+    // A move that a control scrolled out of view passes on is no move over this widget.
     auto* widget = static_cast<QWidget*>(watched);
     const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (!widget->rect().contains(pos))
+        return false;
     for (QWidget* child = widget->childAt(pos); child && child != widget; child = child->parentWidget())
-        if (m_hints.contains(child) ||
+        if (!m_hints.value(child).isEmpty() ||
             (it->isEmpty() && (qobject_cast<QLabel*>(child) || child->focusPolicy() != Qt::NoFocus)))
             return false;
     m_status->setText(*it);

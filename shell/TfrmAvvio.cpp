@@ -38,27 +38,27 @@ struct Command
 const Command kCommands[] = {
     {&TfrmAvvio::cmdImpostazioni, "cmdImpostazioni",
      [] {
-         return Artwork::commandPicture(QStringLiteral("Impostazioni"), Icon::Settings, {250, 76});
+         return Artwork::commandPicture(QStringLiteral("Impostazioni"), Icon::Settings, {250, 60});
      },
      &TfrmAvvio::cmdImpostazioniClick},
     {&TfrmAvvio::cmdDatabase, "cmdDatabase",
      [] {
-         return Artwork::commandPicture(QStringLiteral("DATABASE"), Icon::Database, {250, 76});
+         return Artwork::commandPicture(QStringLiteral("DATABASE"), Icon::Database, {250, 60});
      },
      &TfrmAvvio::cmdDatabaseClick},
     {&TfrmAvvio::cmdClienti, "cmdClienti",
      [] {
-         return Artwork::commandPicture(QStringLiteral("Anagrafica Clienti"), Icon::Customer, {250, 76});
+         return Artwork::commandPicture(QStringLiteral("Anagrafica Clienti"), Icon::Customer, {250, 60});
      },
      &TfrmAvvio::cmdClientiClick},
     {&TfrmAvvio::imgInfo, "imgInfo", [] { return Artwork::icon(Icon::Info, 44); }, &TfrmAvvio::imgInfoClick},
     {&TfrmAvvio::imgGuida, "imgGuida", [] { return Artwork::icon(Icon::Help, 44); },
      &TfrmAvvio::imgGuidaClick},
-    {&TfrmAvvio::imgCopyright, "imgCopyright", [] { return Artwork::icon(Icon::Copyright, 44); },
+    {&TfrmAvvio::imgCopyright, "imgCopyright", [] { return Artwork::icon(Icon::Copyright, 40); },
      &TfrmAvvio::imgCopyrightClick},
     {&TfrmAvvio::imgSitoWeb, "imgSitoWeb", [] { return Artwork::webLinkPicture(Maker::webAddressShown()); },
      &TfrmAvvio::imgSitoWebClick},
-    {&TfrmAvvio::imgEsci, "imgEsci", [] { return Artwork::icon(Icon::Exit, 44); }, &TfrmAvvio::imgEsciClick},
+    {&TfrmAvvio::imgEsci, "imgEsci", [] { return Artwork::icon(Icon::Exit, 40); }, &TfrmAvvio::imgEsciClick},
 };
 
 QLabel* band(const char* name, QWidget* parent, int pointSize, bool bold, bool italic)
@@ -66,8 +66,8 @@ QLabel* band(const char* name, QWidget* parent, int pointSize, bool bold, bool i
     QLabel* label = Ui::titleBand(QString::fromLatin1(name), parent, pointSize, italic);
     QFont f(QStringLiteral("Arial"), pointSize, bold ? QFont::Bold : QFont::Normal, italic);
     label->setFont(f);
-    label->setTextFormat(Qt::PlainText); // names are shown as stored, never as markup
-    label->setFixedHeight(QFontMetrics(f).height() + 22);
+    label->setTextFormat(Qt::PlainText);                  // names are shown as stored, never as markup
+    label->setFixedHeight(QFontMetrics(f).height() + 14); // the text, its padding and a pixel of rounding
     return label;
 }
 } // namespace
@@ -80,8 +80,11 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(owner)
     setEscapeCancels(false); // its exit command ends the program
     Ui::gradientBackground(this, QColor(150, 195, 240), Qt::white);
 
-    pnlAvvio = Ui::roundedPanel(this, QStringLiteral("pnlAvvio"), QStringLiteral("rgba(255, 255, 255, 150)"),
-                                QStringLiteral("#9bb6d8"), 14);
+    // The panel scrolls on a screen too small for it; a laptop's 1280 x 720 work area holds it.
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("pnlContenuto"));
+    pnlAvvio = Ui::roundedPanel(content, QStringLiteral("pnlAvvio"),
+                                QStringLiteral("rgba(255, 255, 255, 150)"), QStringLiteral("#9bb6d8"), 14);
 
     for (const Command& c : kCommands) {
         auto* command = new PictureCommand(c.picture(), pnlAvvio, QString::fromLatin1(c.name));
@@ -100,9 +103,9 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(owner)
     imgTemp->hide();
 
     auto* grid = new QGridLayout(pnlAvvio);
-    grid->setContentsMargins(18, 14, 18, 14);
+    grid->setContentsMargins(18, 10, 18, 10);
     grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(10);
+    grid->setVerticalSpacing(6);
     grid->setColumnStretch(1, 1);
     grid->addWidget(imgInfo, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
     grid->addWidget(titNomeArchivio, 0, 1);
@@ -120,9 +123,12 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(owner)
     grid->addWidget(imgSitoWeb, 4, 1, Qt::AlignCenter);
     grid->addWidget(imgEsci, 4, 2, Qt::AlignRight | Qt::AlignBottom);
 
-    auto* outer = new QGridLayout(this);
-    outer->setContentsMargins(10, 10, 10, 10);
-    outer->addWidget(pnlAvvio, 0, 0, Qt::AlignCenter);
+    auto* centre = new QGridLayout(content);
+    centre->setContentsMargins(6, 6, 6, 6);
+    centre->addWidget(pnlAvvio, 0, 0, Qt::AlignCenter);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(TForm::scrolling(content));
 
     FormCreate();
 }

@@ -40,10 +40,10 @@ QLineEdit* bandBox(const QString& objectName, QWidget* parent, int pointSize, bo
     box->setAlignment(Qt::AlignCenter);
     box->setStyleSheet(
         QStringLiteral("#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2b4f8c, "
-                       "stop:1 #16315e); color: #f4f7ff; padding: 6px; border: 1px solid #0d1f3f; "
+                       "stop:1 #16315e); color: #f4f7ff; padding: 2px 6px; border: 1px solid #0d1f3f; "
                        "border-radius: 4px; selection-background-color: #4a78c2; }")
             .arg(objectName));
-    box->setFixedHeight(QFontMetrics(box->font()).height() + 22);
+    box->setFixedHeight(QFontMetrics(box->font()).height() + 12);
     return box;
 }
 
@@ -69,12 +69,16 @@ void TfrmImpostaAvvio::buildWindow()
     // and the subtitle band; here the two bands are edit boxes.
     Ui::gradientBackground(this, QColor(150, 195, 240), Qt::white);
 
-    QLabel* title = Ui::picture(this, QStringLiteral("imgTitolo"),
-                                Artwork::banner(QStringLiteral("IMPOSTA SCHERMATA DI AVVIO")),
+    // Everything but the hint line scrolls on a screen too small for it.
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("pnlContenuto"));
+
+    QLabel* title = Ui::picture(content, QStringLiteral("imgTitolo"),
+                                Artwork::banner(QStringLiteral("IMPOSTA SCHERMATA DI AVVIO"), {520, 44}),
                                 {.alignment = Qt::AlignCenter});
 
     QFrame* pnlImposta =
-        Ui::roundedPanel(this, QStringLiteral("pnlImposta"), QStringLiteral("rgba(255, 255, 255, 150)"),
+        Ui::roundedPanel(content, QStringLiteral("pnlImposta"), QStringLiteral("rgba(255, 255, 255, 150)"),
                          QStringLiteral("#9bb6d8"), 14);
 
     txtNomeArchivio = bandBox(QStringLiteral("txtNomeArchivio"), pnlImposta, 28, true, false);
@@ -125,9 +129,9 @@ void TfrmImpostaAvvio::buildWindow()
     // Column 1 holds the command rectangle; an empty column 0 of the same width keeps the
     // picture and the bands centred as on the start screen.
     auto* grid = new QGridLayout(pnlImposta);
-    grid->setContentsMargins(18, 14, 18, 14);
+    grid->setContentsMargins(18, 8, 18, 8);
     grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(10);
+    grid->setVerticalSpacing(6);
     grid->setColumnMinimumWidth(0, recComandi->sizeHint().width());
     grid->addWidget(txtNomeArchivio, 0, 1);
     grid->addWidget(imgLogo, 1, 1, Qt::AlignCenter);
@@ -135,9 +139,9 @@ void TfrmImpostaAvvio::buildWindow()
     grid->addWidget(txtSottotitolo, 2, 1);
     grid->addLayout(buttons, 3, 1);
 
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(10, 10, 10, 10);
-    body->setSpacing(10);
+    auto* body = new QVBoxLayout(content);
+    body->setContentsMargins(6, 4, 6, 4);
+    body->setSpacing(6);
     body->addWidget(title, 0, Qt::AlignHCenter);
     body->addStretch();
     body->addWidget(pnlImposta, 0, Qt::AlignHCenter);
@@ -146,7 +150,8 @@ void TfrmImpostaAvvio::buildWindow()
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    root->addLayout(body, 1);
+    QScrollArea* scroll = TForm::scrolling(content);
+    root->addWidget(scroll, 1);
     root->addWidget(panInfo);
 
     setTabOrder(txtNomeArchivio, txtSottotitolo);
@@ -168,8 +173,9 @@ void TfrmImpostaAvvio::buildWindow()
           Hint{btnApplica, QStringLiteral("Applica le impostazioni e chiudi questa schermata.")}})
         hints->add(h.control, h.text);
     for (QWidget* background :
-         {static_cast<QWidget*>(this), static_cast<QWidget*>(title), static_cast<QWidget*>(pnlImposta),
-          static_cast<QWidget*>(recComandi), static_cast<QWidget*>(imgLogo), static_cast<QWidget*>(panInfo)})
+         {static_cast<QWidget*>(this), content, scroll->viewport(), static_cast<QWidget*>(title),
+          static_cast<QWidget*>(pnlImposta), static_cast<QWidget*>(recComandi),
+          static_cast<QWidget*>(imgLogo), static_cast<QWidget*>(panInfo)})
         hints->clearOver(background);
 
     connect(btnSfoglia, &QPushButton::clicked, this, guarded(this, &TfrmImpostaAvvio::btnSfogliaClick));

@@ -73,16 +73,23 @@ void TfrmImpostaCampi::buildWindow()
 {
     Ui::gradientBackground(this, QColor(0xdfe8f6), QColor(0x9fb6d9));
 
-    QLabel* title = Ui::picture(this, QStringLiteral("imgTitolo"),
-                                Artwork::banner(QStringLiteral("IMPOSTA CAMPI DI TESTO")));
+    // Everything but the hint line scrolls on a screen too small for it.
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("pnlContenuto"));
+
+    QLabel* title = Ui::picture(content, QStringLiteral("imgTitolo"),
+                                Artwork::banner(QStringLiteral("IMPOSTA CAMPI DI TESTO"), {520, 52}));
     title->setAlignment(Qt::AlignCenter);
 
-    titNomeArchivio = Ui::titleBand(QStringLiteral("titNomeArchivio"), this);
+    // The name band of the record card.
+    titNomeArchivio = Ui::titleBand(QStringLiteral("titNomeArchivio"), content, 20);
+    titNomeArchivio->setFixedHeight(44);
+    titNomeArchivio->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     titNomeArchivio->setTextFormat(Qt::PlainText); // the name as stored, never as markup
 
     // The very field area of the record card, at the card's margins, so every title shows here
     // exactly as it will there.
-    m_campi = buildFieldArea(this, FieldAreaUse::TitleSettings);
+    m_campi = buildFieldArea(content, FieldAreaUse::TitleSettings);
 
     // The label above a box follows the box's trimmed text at every key release.
     for (int i = 0; i < 14; ++i) {
@@ -93,18 +100,18 @@ void TfrmImpostaCampi::buildWindow()
     }
 
     auto* instructions = new QVBoxLayout;
-    instructions->setSpacing(4);
+    instructions->setSpacing(2);
     for (const Instruction& i : kInstructions) {
-        instructions->addWidget(Ui::label(this, QString::fromLatin1(i.name), QString::fromUtf8(i.text),
+        instructions->addWidget(Ui::label(content, QString::fromLatin1(i.name), QString::fromUtf8(i.text),
                                           {.family = QStringLiteral("Arial"),
-                                           .pointSize = 11,
+                                           .pointSize = 10,
                                            .bold = i.name == std::string_view("lblIstr07"),
                                            .wordWrap = true}));
     }
 
     btnAnnulla =
-        Ui::button(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), SettingsLook::command);
-    btnApplica = Ui::button(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"),
+        Ui::button(content, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), SettingsLook::command);
+    btnApplica = Ui::button(content, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"),
                             SettingsLook::command);
 
     panInfo = Ui::infoBand(this, QStringLiteral("panInfo"),
@@ -117,9 +124,9 @@ void TfrmImpostaCampi::buildWindow()
     bottom->addWidget(btnAnnulla, 0, Qt::AlignBottom);
     bottom->addWidget(btnApplica, 0, Qt::AlignBottom);
 
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(18, 12, 18, 12);
-    body->setSpacing(12);
+    auto* body = new QVBoxLayout(content);
+    body->setContentsMargins(14, 8, 14, 8);
+    body->setSpacing(8);
     body->addWidget(title, 0, Qt::AlignHCenter);
     body->addWidget(titNomeArchivio);
     body->addWidget(m_campi.widget, 1);
@@ -128,7 +135,8 @@ void TfrmImpostaCampi::buildWindow()
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    root->addLayout(body, 1);
+    QScrollArea* scroll = TForm::scrolling(content);
+    root->addWidget(scroll, 1);
     root->addWidget(panInfo);
 
     setTabOrder(m_campi.txtCampo[13], btnAnnulla);
@@ -138,9 +146,9 @@ void TfrmImpostaCampi::buildWindow()
     hints->add(btnApplica, QStringLiteral("Applica le impostazioni e chiudi questa schermata."));
     hints->add(btnAnnulla, QStringLiteral("Esci senza salvare le impostazioni."));
     for (QWidget* background :
-         {static_cast<QWidget*>(this), static_cast<QWidget*>(title), static_cast<QWidget*>(titNomeArchivio),
-          m_campi.widget, static_cast<QWidget*>(m_campi.photoFrame), static_cast<QWidget*>(m_campi.imgFoto),
-          static_cast<QWidget*>(panInfo)})
+         {static_cast<QWidget*>(this), content, scroll->viewport(), static_cast<QWidget*>(title),
+          static_cast<QWidget*>(titNomeArchivio), m_campi.widget, static_cast<QWidget*>(m_campi.photoFrame),
+          static_cast<QWidget*>(m_campi.imgFoto), static_cast<QWidget*>(panInfo)})
         hints->clearOver(background);
 
     connect(btnAnnulla, &QPushButton::clicked, this, guarded(this, &TfrmImpostaCampi::btnAnnullaClick));
