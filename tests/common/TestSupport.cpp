@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QWheelEvent>
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
@@ -160,13 +161,24 @@ void mouseMove(QWidget* w)
     QApplication::sendEvent(w, &move);
 }
 
-void wheelFromWindowSystem(QWidget* w, const QPoint& pos, int angle)
+bool wheelFromWindowSystem(QWidget* w, const QPoint& pos, int angle)
 {
     QWidget* top = w->window();
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(p)) {
+            QCoreApplication::sendPostedEvents(); // a pending layout first
+            const QPoint at = w->mapTo(area->widget(), pos);
+            area->ensureVisible(at.x(), at.y(), 4, 4);
+        }
+    }
+    QWidget* under = top->childAt(w->mapTo(top, pos));
+    if (under != w && !w->isAncestorOf(under))
+        return false;
     QWheelEvent event(w->mapTo(top, QPointF(pos)), w->mapToGlobal(QPointF(pos)), QPoint(), QPoint(0, angle),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&event);
     QCoreApplication::instance()->notify(top->windowHandle(), &event); // sendEvent: not spontaneous
+    return true;
 }
 
 void showActive(QWidget* window)

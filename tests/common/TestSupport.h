@@ -122,8 +122,9 @@ void mouseMove(QWidget* w);
 // A turn of the mouse wheel over w at pos (angle in eighths of a degree, negative towards the
 // user), delivered as the window system delivers it: a spontaneous event to the top-level window,
 // which hands it to the widget under the pointer. Unlike an event sent to the widget, it goes
-// through the application's wheel-focus rule.
-void wheelFromWindowSystem(QWidget* w, const QPoint& pos, int angle);
+// through the application's wheel-focus rule. A scrolled window is first scrolled so that w is in
+// view; false when the point still does not lie on w (the wheel would reach something else).
+[[nodiscard]] bool wheelFromWindowSystem(QWidget* w, const QPoint& pos, int angle);
 
 // Shows the window and waits until it is the active one.
 void showActive(QWidget* window);

@@ -747,7 +747,7 @@ private slots:
         QWidget* other = child(window, which == "record" ? "txtCampo01" : "txtCliente");
         other->setFocus();
         combo->lineEdit()->setText("RM");
-        wheelFromWindowSystem(combo, at, -120);
+        QVERIFY(wheelFromWindowSystem(combo, at, -120));
         QCOMPARE(combo->lineEdit()->text(), QStringLiteral("RM"));
         QCOMPARE(combo->currentIndex(), -1);
         QCOMPARE(QApplication::focusWidget(), other);
@@ -755,7 +755,7 @@ private slots:
         // With the focus, the same wheel and the arrow keys pick from the list.
         combo->setFocus();
         combo->setCurrentIndex(0);
-        wheelFromWindowSystem(combo, at, -120);
+        QVERIFY(wheelFromWindowSystem(combo, at, -120));
         QCOMPARE(combo->lineEdit()->text(), QStringLiteral("AL"));
         QTest::keyClick(combo, Qt::Key_Down);
         QCOMPARE(combo->lineEdit()->text(), QStringLiteral("AN"));
