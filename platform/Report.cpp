@@ -1,5 +1,6 @@
 #include "platform/Report.h"
 
+#include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "platform/SafeFile.h"
 
@@ -25,7 +26,8 @@ constexpr double kEpsilon = 0.001;
 
 QFont qtFont(const Report::Font& font)
 {
-    QFont f(font.family);
+    QFont f;
+    f.setFamilies(Fonts::families(font.family));
     // Points are resolved against the paint device, so the size follows the device's resolution.
     f.setPointSizeF(font.pixelSize * 72.0 / Report::unitsPerInch);
     f.setBold(font.bold);
