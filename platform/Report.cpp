@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -23,6 +24,16 @@
 namespace {
 
 constexpr double kEpsilon = 0.001;
+
+// The wait cursor while a document is prepared or sent: a long list takes seconds.
+class WaitCursor
+{
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 QFont qtFont(const Report::Font& font)
 {
@@ -189,6 +200,21 @@ void drawMemo(QPainter& painter, const Report::Object& memo, double k)
     painter.restore();
 }
 
+// The picture without an alpha channel, its transparent parts turned into the page's white. A
+// page holding a soft mask is turned by the print filters into one picture, text and all.
+QImage opaqueOnWhite(const QPixmap& picture)
+{
+    QImage image = picture.toImage();
+    if (!image.hasAlphaChannel())
+        return image;
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.setDevicePixelRatio(image.devicePixelRatio());
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    return flat;
+}
+
 void drawObject(QPainter& painter, const Report::Object& object, double k)
 {
     const QRectF r(object.rect.x() * k, object.rect.y() * k, object.rect.width() * k,
@@ -211,7 +237,7 @@ void drawObject(QPainter& painter, const Report::Object& object, double k)
         if (!object.picture.isNull()) {
             const QSizeF size = object.picture.size().toSizeF().scaled(r.size(), Qt::KeepAspectRatio);
             const QRectF target(r.center() - QPointF(size.width() / 2, size.height() / 2), size);
-            painter.drawPixmap(target, object.picture, object.picture.rect().toRectF());
+            painter.drawImage(target, opaqueOnWhite(object.picture), object.picture.rect().toRectF());
         }
         break;
     }
@@ -371,6 +397,7 @@ Report::Page& Report::Template::page(const QString& pageName)
 
 void Report::Template::prepare()
 {
+    const WaitCursor wait;
     m_prepared.clear();
     for (const Page& page : pages)
         PageLayouter(page, m_prepared).run();
@@ -378,6 +405,7 @@ void Report::Template::prepare()
 
 void Report::Template::render(QPagedPaintDevice& device, int fromPage, int toPage) const
 {
+    const WaitCursor wait;
     const int first = fromPage > 0 ? fromPage - 1 : 0;
     const int last =
         toPage > 0 ? std::min<int>(toPage, int(m_prepared.size())) - 1 : int(m_prepared.size()) - 1;
