@@ -113,13 +113,15 @@ private:
         const double pitch = memo->memoLineHeight();
         const double top = memo->rect.top();
         const double tail = std::max(0.0, band.height - memo->rect.bottom());
-        QStringList rest = memo->lines;
+        const QStringList& lines = memo->lines;
+        qsizetype done = 0; // lines placed on earlier sheets
         bool first = true;
         for (;;) {
+            const qsizetype rest = lines.size() - done;
             qsizetype fit = qsizetype(std::floor((room() - top + kEpsilon) / pitch));
-            if (fit >= rest.size()) {
-                putChunk(band, *memo, rest, first);
-                m_y += top + double(rest.size()) * pitch + tail;
+            if (fit >= rest) {
+                putChunk(band, *memo, lines.mid(done), first);
+                m_y += top + double(rest) * pitch + tail;
                 return;
             }
             if (fit <= 0) {
@@ -129,8 +131,8 @@ private:
                 }
                 fit = 1; // a line taller than the page still prints, one per page
             }
-            putChunk(band, *memo, rest.mid(0, fit), first);
-            rest = rest.mid(fit);
+            putChunk(band, *memo, lines.mid(done, fit), first);
+            done += fit;
             first = false;
             newSheet();
         }
