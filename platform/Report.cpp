@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -449,8 +450,7 @@ void Report::Template::print(QWidget* parent) const
     setUpPrinter(printer, m_prepared, name);
     if (!ReportDialogs::print(printer, parent))
         return;
-    const bool range = printer.printRange() == QPrinter::PageRange;
-    render(printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0);
+    send(printer);
 }
 
 void Report::Template::showPreview(QWidget* parent) const
@@ -460,15 +460,38 @@ void Report::Template::showPreview(QWidget* parent) const
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer, m_prepared, name);
     // The preview window paints from its own event loop, so its painting runs behind the guard.
+    // It paints both its pages and, when the user prints from it, the printout.
     ReportDialogs::preview(
-        printer,
-        [this](QPrinter* target) {
-            Guard::run([this, target] {
-                const bool range = target->printRange() == QPrinter::PageRange;
-                render(*target, range ? target->fromPage() : 0, range ? target->toPage() : 0);
-            });
-        },
-        parent);
+        printer, [this](QPrinter* target) { Guard::run([this, target] { send(*target); }); }, parent);
+}
+
+void Report::Template::send(QPrinter& printer) const
+{
+    const WaitCursor wait;
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    const int fromPage = range ? printer.fromPage() : 0;
+    const int toPage = range ? printer.toPage() : 0;
+    const QString file = printer.outputFileName();
+    // The preview records its pages through an engine of its own, whatever the output.
+    const bool preview = printer.paintEngine()->type() == QPaintEngine::Picture;
+    if (preview || printer.outputFormat() != QPrinter::PdfFormat || file.isEmpty()) {
+        render(printer, fromPage, toPage);
+        return;
+    }
+    // Printing to a file: the document is made in memory and written through the checked writer,
+    // as the printer's own writer would truncate the file first and not report a failed write.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(printer.resolution());
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        writer.setPageLayout(printer.pageLayout());
+        render(writer, fromPage, toPage);
+    }
+    SafeFile::write(file, buffer.data());
 }
 
 namespace {

@@ -7,11 +7,16 @@
 #include "tests/common/PdfChecks.h"
 #include "tests/common/TestSupport.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -307,6 +312,70 @@ private slots:
         QVERIFY2(near(image.pixel(40, 14), QColor(255, 127, 127)),
                  "the half-transparent red is not on white");
         QVERIFY2(near(image.pixel(40, 40), Qt::blue), "the opaque part changed");
+    }
+
+    // Printing to a file writes the whole document through the checked writer: a file that cannot
+    // be written is a failure naming the file, and nothing is left in its place.
+    void printToFileThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a folder in its place") << "folder";
+        QTest::newRow("its folder missing") << "missing";
+    }
+    void printToFileThatCannotBeWritten()
+    {
+        QFETCH(QString, how);
+        ProgramFolderFixture folder;
+        const QString pdf = how == "folder" ? folder.path("lista.pdf") : folder.path("manca/lista.pdf");
+        if (how == "folder")
+            QVERIFY(QDir().mkpath(pdf));
+        Report::Template report = ReportList::makeTemplate();
+        ReportList::fill(report, "Riepilogo", numberedLines(80), QDate(2026, 1, 1));
+        ReportDialogs::Recorder dialogs;
+        dialogs.pdfPath = pdf;
+        QString message;
+        try {
+            report.print();
+        } catch (const RuntimeError& e) {
+            message = e.message();
+        }
+        QVERIFY2(message.startsWith(QStringLiteral("Impossibile creare il file \"%1\". ").arg(pdf)),
+                 qPrintable(message));
+        QCOMPARE(QFileInfo(pdf).isFile(), false);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // The real preview window: its pages are drawn on the screen even when the printer's output
+    // is a file, which is written only when the user prints from the preview.
+    void previewWindowPrintsToFile()
+    {
+        ProgramFolderFixture folder;
+        const QString pdf = folder.path("dall_anteprima.pdf");
+        Report::Template report = ReportList::makeTemplate();
+        ReportList::fill(report, "Riepilogo", numberedLines(120), QDate(2026, 1, 1));
+        int shownPages = -1;
+        bool fileWhileShown = true;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QPrintPreviewDialog*>(w);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+                dialog->printer()->setOutputFileName(pdf);
+                auto* view = dialog->findChild<QPrintPreviewWidget*>();
+                view->updatePreview();
+                shownPages = view->pageCount();
+                fileWhileShown = QFile::exists(pdf);
+                view->print();
+                dialog->reject();
+            }
+        });
+        report.showPreview();
+        QCOMPARE(shownPages, int(report.preparedPages().size()));
+        QVERIFY(!fileWhileShown);
+        const QString text = pdfText(pdf);
+        QCOMPARE(text.count(QLatin1Char('\f')), shownPages);
+        QVERIFY(text.contains("Riga00120"));
     }
 
     // The wait cursor while the pages are drawn, and not after.
