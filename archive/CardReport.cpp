@@ -2,6 +2,7 @@
 
 #include "archive/FieldArea.h"
 #include "platform/Artwork.h"
+#include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "platform/ReportList.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-const QString kSans = QStringLiteral("DejaVu Sans");
 const QColor kDarkOrange(224, 102, 0);
 const QColor kTeal(0, 128, 128);
 const QColor kCellFrame(190, 190, 190);
@@ -48,7 +48,7 @@ Report::Object memo(const QString& name, const QRectF& rect, const QString& text
     m.kind = Report::Object::Kind::Memo;
     m.name = name;
     m.rect = rect;
-    m.font = Report::Font{kSans, pixelSize};
+    m.font = Report::Font{Fonts::arial, pixelSize};
     m.lines = {text};
     m.alignment = Qt::AlignLeft | Qt::AlignVCenter;
     m.padding = 4;

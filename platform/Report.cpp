@@ -1,5 +1,6 @@
 #include "platform/Report.h"
 
+#include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "platform/SafeFile.h"
 
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -23,9 +26,20 @@ namespace {
 
 constexpr double kEpsilon = 0.001;
 
+// The wait cursor while a document is prepared or sent: a long list takes seconds.
+class WaitCursor
+{
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 QFont qtFont(const Report::Font& font)
 {
-    QFont f(font.family);
+    QFont f;
+    f.setFamilies(Fonts::families(font.family));
     // Points are resolved against the paint device, so the size follows the device's resolution.
     f.setPointSizeF(font.pixelSize * 72.0 / Report::unitsPerInch);
     f.setBold(font.bold);
@@ -100,13 +114,15 @@ private:
         const double pitch = memo->memoLineHeight();
         const double top = memo->rect.top();
         const double tail = std::max(0.0, band.height - memo->rect.bottom());
-        QStringList rest = memo->lines;
+        const QStringList& lines = memo->lines;
+        qsizetype done = 0; // lines placed on earlier sheets
         bool first = true;
         for (;;) {
+            const qsizetype rest = lines.size() - done;
             qsizetype fit = qsizetype(std::floor((room() - top + kEpsilon) / pitch));
-            if (fit >= rest.size()) {
-                putChunk(band, *memo, rest, first);
-                m_y += top + double(rest.size()) * pitch + tail;
+            if (fit >= rest) {
+                putChunk(band, *memo, lines.mid(done), first);
+                m_y += top + double(rest) * pitch + tail;
                 return;
             }
             if (fit <= 0) {
@@ -116,8 +132,8 @@ private:
                 }
                 fit = 1; // a line taller than the page still prints, one per page
             }
-            putChunk(band, *memo, rest.mid(0, fit), first);
-            rest = rest.mid(fit);
+            putChunk(band, *memo, lines.mid(done, fit), first);
+            done += fit;
             first = false;
             newSheet();
         }
@@ -187,6 +203,21 @@ void drawMemo(QPainter& painter, const Report::Object& memo, double k)
     painter.restore();
 }
 
+// The picture without an alpha channel, its transparent parts turned into the page's white. A
+// page holding a soft mask is turned by the print filters into one picture, text and all.
+QImage opaqueOnWhite(const QPixmap& picture)
+{
+    QImage image = picture.toImage();
+    if (!image.hasAlphaChannel())
+        return image;
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.setDevicePixelRatio(image.devicePixelRatio());
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    return flat;
+}
+
 void drawObject(QPainter& painter, const Report::Object& object, double k)
 {
     const QRectF r(object.rect.x() * k, object.rect.y() * k, object.rect.width() * k,
@@ -209,7 +240,7 @@ void drawObject(QPainter& painter, const Report::Object& object, double k)
         if (!object.picture.isNull()) {
             const QSizeF size = object.picture.size().toSizeF().scaled(r.size(), Qt::KeepAspectRatio);
             const QRectF target(r.center() - QPointF(size.width() / 2, size.height() / 2), size);
-            painter.drawPixmap(target, object.picture, object.picture.rect().toRectF());
+            painter.drawImage(target, opaqueOnWhite(object.picture), object.picture.rect().toRectF());
         }
         break;
     }
@@ -369,6 +400,7 @@ Report::Page& Report::Template::page(const QString& pageName)
 
 void Report::Template::prepare()
 {
+    const WaitCursor wait;
     m_prepared.clear();
     for (const Page& page : pages)
         PageLayouter(page, m_prepared).run();
@@ -376,6 +408,7 @@ void Report::Template::prepare()
 
 void Report::Template::render(QPagedPaintDevice& device, int fromPage, int toPage) const
 {
+    const WaitCursor wait;
     const int first = fromPage > 0 ? fromPage - 1 : 0;
     const int last =
         toPage > 0 ? std::min<int>(toPage, int(m_prepared.size())) - 1 : int(m_prepared.size()) - 1;
@@ -417,8 +450,7 @@ void Report::Template::print(QWidget* parent) const
     setUpPrinter(printer, m_prepared, name);
     if (!ReportDialogs::print(printer, parent))
         return;
-    const bool range = printer.printRange() == QPrinter::PageRange;
-    render(printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0);
+    send(printer);
 }
 
 void Report::Template::showPreview(QWidget* parent) const
@@ -428,15 +460,38 @@ void Report::Template::showPreview(QWidget* parent) const
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer, m_prepared, name);
     // The preview window paints from its own event loop, so its painting runs behind the guard.
+    // It paints both its pages and, when the user prints from it, the printout.
     ReportDialogs::preview(
-        printer,
-        [this](QPrinter* target) {
-            Guard::run([this, target] {
-                const bool range = target->printRange() == QPrinter::PageRange;
-                render(*target, range ? target->fromPage() : 0, range ? target->toPage() : 0);
-            });
-        },
-        parent);
+        printer, [this](QPrinter* target) { Guard::run([this, target] { send(*target); }); }, parent);
+}
+
+void Report::Template::send(QPrinter& printer) const
+{
+    const WaitCursor wait;
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    const int fromPage = range ? printer.fromPage() : 0;
+    const int toPage = range ? printer.toPage() : 0;
+    const QString file = printer.outputFileName();
+    // The preview records its pages through an engine of its own, whatever the output.
+    const bool preview = printer.paintEngine()->type() == QPaintEngine::Picture;
+    if (preview || printer.outputFormat() != QPrinter::PdfFormat || file.isEmpty()) {
+        render(printer, fromPage, toPage);
+        return;
+    }
+    // Printing to a file: the document is made in memory and written through the checked writer,
+    // as the printer's own writer would truncate the file first and not report a failed write.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(printer.resolution());
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        writer.setPageLayout(printer.pageLayout());
+        render(writer, fromPage, toPage);
+    }
+    SafeFile::write(file, buffer.data());
 }
 
 namespace {

@@ -152,6 +152,10 @@ public:
     void render(QPagedPaintDevice& device, int fromPage = 0, int toPage = 0) const;
 
 private:
+    // Paints the pages the printer's range asks for on it, or, when its output is a PDF file,
+    // writes them there through the checked writer (failures throw RuntimeError).
+    void send(QPrinter& printer) const;
+
     QList<PreparedPage> m_prepared;
 };
 

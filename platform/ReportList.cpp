@@ -1,12 +1,11 @@
 #include "platform/ReportList.h"
 
+#include "platform/Fonts.h"
 #include "platform/Platform.h"
 
 namespace {
 
 const QColor kSlateGrey(112, 128, 144);
-const QString kSans = QStringLiteral("DejaVu Sans");
-const QString kMono = QStringLiteral("DejaVu Sans Mono");
 
 Report::Object memo(const QString& name, const QRectF& rect, const QString& text, const Report::Font& font)
 {
@@ -21,7 +20,8 @@ Report::Object memo(const QString& name, const QRectF& rect, const QString& text
 
 Report::Object titleMemo(const QString& name, double width, const QString& text, double pixelSize)
 {
-    Report::Object m = memo(name, QRectF(0, 0, width, 18.90), text, Report::Font{kSans, pixelSize, true});
+    Report::Object m =
+        memo(name, QRectF(0, 0, width, 18.90), text, Report::Font{Fonts::verdana, pixelSize, true});
     m.textColor = Qt::white;
     m.fillColor = kSlateGrey;
     m.alignment = Qt::AlignCenter;
@@ -51,7 +51,7 @@ Report::Template ReportList::makeTemplate()
     data.height = 105.83;
     data.allowSplit = true;
     Report::Object lines = memo(QStringLiteral("txtRiepilogo"), QRectF(0, 0, 1031.81, 102.05), QString(),
-                                Report::Font{kMono, 10.67});
+                                Report::Font{Fonts::courierNew, 10.67});
     lines.lines.clear();
     lines.lineHeight = lineHeight;
     data.objects.append(lines);

@@ -1,6 +1,7 @@
 #include "platform/ResultList.h"
 
 #include "platform/Cp1252.h"
+#include "platform/Fonts.h"
 #include "platform/Text.h"
 
 #include <QMouseEvent>
@@ -480,10 +481,7 @@ ResultListView::ResultListView(QWidget* parent, const QString& objectName)
 {
     setObjectName(objectName);
     setModel(m_model);
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSize(11);
-    setFont(font);
+    setFont(Fonts::font(Fonts::courierNew, 11));
     QPalette p = palette();
     p.setColor(QPalette::Text, Qt::black);
     setPalette(p);

@@ -1,6 +1,7 @@
 #include "platform/ResultListPanel.h"
 
 #include "platform/Artwork.h"
+#include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/ReportList.h"
 #include "platform/Widgets.h"
@@ -39,7 +40,7 @@ ResultListPanel::ResultListPanel(QWidget* parent, bool withCount)
 
     txtTrova = new QLineEdit(this);
     txtTrova->setObjectName(QStringLiteral("txtTrova"));
-    txtTrova->setFont(QFont(QStringLiteral("DejaVu Sans"), 12, QFont::Bold));
+    txtTrova->setFont(Fonts::font(Fonts::verdana, 12, true));
     txtTrova->setGeometry(124, 62, 620, 32);
     btnTrova = Ui::button(this, QStringLiteral("btnTrova"), QStringLiteral("Trova"),
                           {.geometry = QRect(756, 62, 110, 32)});

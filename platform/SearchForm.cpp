@@ -1,6 +1,7 @@
 #include "platform/SearchForm.h"
 
 #include "platform/Artwork.h"
+#include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "platform/Messages.h"
 #include "platform/Platform.h"
@@ -84,7 +85,7 @@ void SearchForm::buildCriteria(std::span<const Box> boxes)
                     {.geometry = QRect(24, 14 + i * 120, 80, 80)});
     }
 
-    const QFont boxFont(QStringLiteral("DejaVu Sans"), 12, QFont::Bold);
+    const QFont boxFont = Fonts::font(Fonts::verdana, 12, true);
     for (const Box& row : boxes) {
         const int x = 150 + row.column * 420;
         const int y = 100 + row.row * 74;

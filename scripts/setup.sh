@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core poppler-utils xvfb xauth xdg-utils
+packages=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation poppler-utils xvfb xauth xdg-utils
           libbenchmark-dev)
 read -r -a extra <<< "${FALDORIA_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")

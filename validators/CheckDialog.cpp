@@ -1,5 +1,6 @@
 #include "validators/CheckDialog.h"
 
+#include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
@@ -132,9 +133,7 @@ CheckDialog::CheckDialog(QWidget* owner, const CheckDialogRow& row) : TForm(owne
 
     m_box = new QLineEdit(panContainer);
     m_box->setObjectName(QLatin1String(row.boxName));
-    QFont mono(QStringLiteral("DejaVu Sans Mono"));
-    mono.setStyleHint(QFont::Monospace);
-    mono.setBold(true);
+    QFont mono = Fonts::font(Fonts::courierNew, 0, true);
     mono.setPixelSize(18);
     m_box->setFont(mono);
     m_box->setGeometry(band.left() + 16, band.top() + 16, band.width() - 32, 34);

@@ -8,6 +8,7 @@
 #include "platform/Report.h"
 #include "platform/Widgets.h"
 #include "shell/Globals.h"
+#include "tests/common/PdfChecks.h"
 #include "tests/common/TestSupport.h"
 
 #include <QComboBox>
@@ -171,7 +172,8 @@ private slots:
     }
 
     // Both windows, both modes: every title and value trimmed, the footer with today's date, one
-    // A4 portrait page; "con" carries one more picture (the photo) than "senza".
+    // A4 portrait page; "con" carries one more picture (the photo) than "senza"; no picture has
+    // a soft mask, so a print filter keeps the text as text.
     void documentReadBack_data()
     {
         QTest::addColumn<bool>("preview");
@@ -227,6 +229,7 @@ private slots:
         QVERIFY(info.contains(QRegularExpression("Pages:\\s+1\\n")));
         QVERIFY(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12]")));
         QCOMPARE(pdfImages(pdf), withPhoto ? 2 : 1);
+        QCOMPARE(pdfTransparency(pdf), QStringList());
     }
 
     // The fill as the document gets it: titles and values trimmed, inner blanks kept; rows 23 and

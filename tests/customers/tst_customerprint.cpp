@@ -7,6 +7,7 @@
 #include "platform/Report.h"
 #include "platform/TMisc.h"
 #include "shell/Globals.h"
+#include "tests/common/PdfChecks.h"
 #include "tests/common/TestSupport.h"
 
 #include <QComboBox>
@@ -214,7 +215,7 @@ private slots:
     }
 
     // The document on its own: one A4 portrait page with every row, the document information of
-    // Cliente.pdf, and the folder picture under the name imgLogo.
+    // Cliente.pdf, and the folder picture under the name imgLogo, without a soft mask.
     void documentReadBack()
     {
         FakeCard card;
@@ -233,6 +234,8 @@ private slots:
                                  "Author:\\s+Tarlandi Software\\n", "Creator:\\s+Tarlandi Software\\n",
                                  "Pages:\\s+1\\n", "Page size:\\s+595(\\.\\d+)? x 84[12]"})
             QVERIFY2(info.contains(QRegularExpression(line)), line);
+        QCOMPARE(pdfImages(pdf), 1);
+        QCOMPARE(pdfTransparency(pdf), QStringList());
         Report::Template fresh = CustomerReport::document(&card, QDateTime::currentDateTime());
         QVERIFY(fresh.FindObject("imgLogo") &&
                 fresh.FindObject("imgLogo")->kind == Report::Object::Kind::Picture);
@@ -309,8 +312,10 @@ private slots:
         click(&TfrmClienti::cmdStampaClick);
         QVERIFY(!QFile::exists(m_test->folder.path("annullata.pdf")));
         QVERIFY(m_test->messages.messages.isEmpty());
-        for (const char* name : {"stampa.pdf", "anteprima.pdf"})
+        for (const char* name : {"stampa.pdf", "anteprima.pdf"}) {
             checkDocumentText(pdfLayoutText(m_test->folder.path(name)), printedValues(frmClienti));
+            QCOMPARE(pdfTransparency(m_test->folder.path(name)), QStringList());
+        }
     }
 };
 

@@ -4,10 +4,19 @@
 #include "platform/Platform.h"
 #include "platform/Report.h"
 #include "platform/ReportList.h"
+#include "tests/common/PdfChecks.h"
 #include "tests/common/TestSupport.h"
 
+#include <QApplication>
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -30,6 +39,61 @@ QStringList preparedLines(const Report::Template& report, const QString& memoNam
                 out += object.lines;
     return out;
 }
+
+// An 80 x 80 picture with an alpha channel: clear corners, a half-transparent red disc and an opaque
+// blue square in its middle.
+QPixmap translucentPicture()
+{
+    QImage image(80, 80, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 0, 0, 128));
+    p.drawEllipse(QPointF(40, 40), 36, 36);
+    p.fillRect(QRect(30, 30, 20, 20), Qt::blue);
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
+// A page of a title and one picture.
+Report::Template pictureTemplate(const QPixmap& picture)
+{
+    Report::Template report;
+    Report::Page& page = report.addPage("Page1");
+    Report::Object title;
+    title.name = "txtTitolo";
+    title.rect = QRectF(0, 0, 600, 30);
+    title.font = {"Arial", 21.33, true};
+    title.setText("SCHEDA CON FOTO");
+    Report::Object photo;
+    photo.kind = Report::Object::Kind::Picture;
+    photo.name = "imgFoto";
+    photo.rect = QRectF(0, 50, 200, 200);
+    photo.picture = picture;
+    page.objects = {title, photo};
+    report.prepare();
+    return report;
+}
+
+bool near(QRgb pixel, QColor expected)
+{
+    return std::abs(qRed(pixel) - expected.red()) <= 24 && std::abs(qGreen(pixel) - expected.green()) <= 24 &&
+           std::abs(qBlue(pixel) - expected.blue()) <= 24;
+}
+
+// A PDF writer that notes the override cursor whenever a page is added.
+class CursorWatchingWriter : public QPdfWriter
+{
+public:
+    using QPdfWriter::QPdfWriter;
+    bool newPage() override
+    {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        shapes << (cursor ? cursor->shape() : Qt::BlankCursor);
+        return QPdfWriter::newPage();
+    }
+    QList<Qt::CursorShape> shapes;
+};
 
 int pagesWith(const Report::Template& report, const QString& name)
 {
@@ -145,6 +209,7 @@ private slots:
                     .contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595")));
         QVERIFY(
             runTool("pdfinfo", {folder.path("lista.pdf")}).contains(QRegularExpression("Title:\\s+Titolo")));
+        QCOMPARE(pdfTransparency(folder.path("lista.pdf")), QStringList());
     }
 
     // Print, preview and PDF draw the same pages; a cancelled print dialog prints nothing.
@@ -214,6 +279,118 @@ private slots:
         QCOMPARE(pdfText(folder.path("scheda.pdf")).simplified(), QString("SCHEDA [Nome] 100%"));
         QVERIFY(runTool("pdfinfo", {folder.path("scheda.pdf")})
                     .contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12]")));
+    }
+
+    // A picture goes on the page without an alpha channel, its clear parts flattened on the page's
+    // white, in the PDF and in a printout to a file: no soft mask, and the text stays text.
+    void picturesAreOpaque_data()
+    {
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("PDF") << false;
+        QTest::newRow("printed to a file") << true;
+    }
+    void picturesAreOpaque()
+    {
+        QFETCH(bool, printed);
+        ProgramFolderFixture folder;
+        const QString pdf = folder.path("foto.pdf");
+        const Report::Template report = pictureTemplate(translucentPicture());
+        if (printed) {
+            ReportDialogs::Recorder dialogs;
+            dialogs.pdfPath = pdf;
+            report.print();
+        } else {
+            report.exportPdf(pdf);
+        }
+        QCOMPARE(pdfTransparency(pdf), QStringList());
+        QCOMPARE(pdfImages(pdf), 1);
+        QCOMPARE(pdfText(pdf).simplified(), QString("SCHEDA CON FOTO"));
+        runTool("pdfimages", {"-png", pdf, folder.path("immagine")});
+        const QImage image(folder.path("immagine-000.png"));
+        QCOMPARE(image.size(), QSize(80, 80));
+        QVERIFY2(near(image.pixel(3, 3), Qt::white), "a clear corner is not the page's white");
+        QVERIFY2(near(image.pixel(40, 14), QColor(255, 127, 127)),
+                 "the half-transparent red is not on white");
+        QVERIFY2(near(image.pixel(40, 40), Qt::blue), "the opaque part changed");
+    }
+
+    // Printing to a file writes the whole document through the checked writer: a file that cannot
+    // be written is a failure naming the file, and nothing is left in its place.
+    void printToFileThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a folder in its place") << "folder";
+        QTest::newRow("its folder missing") << "missing";
+    }
+    void printToFileThatCannotBeWritten()
+    {
+        QFETCH(QString, how);
+        ProgramFolderFixture folder;
+        const QString pdf = how == "folder" ? folder.path("lista.pdf") : folder.path("manca/lista.pdf");
+        if (how == "folder")
+            QVERIFY(QDir().mkpath(pdf));
+        Report::Template report = ReportList::makeTemplate();
+        ReportList::fill(report, "Riepilogo", numberedLines(80), QDate(2026, 1, 1));
+        ReportDialogs::Recorder dialogs;
+        dialogs.pdfPath = pdf;
+        QString message;
+        try {
+            report.print();
+        } catch (const RuntimeError& e) {
+            message = e.message();
+        }
+        QVERIFY2(message.startsWith(QStringLiteral("Impossibile creare il file \"%1\". ").arg(pdf)),
+                 qPrintable(message));
+        QCOMPARE(QFileInfo(pdf).isFile(), false);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // The real preview window: its pages are drawn on the screen even when the printer's output
+    // is a file, which is written only when the user prints from the preview.
+    void previewWindowPrintsToFile()
+    {
+        ProgramFolderFixture folder;
+        const QString pdf = folder.path("dall_anteprima.pdf");
+        Report::Template report = ReportList::makeTemplate();
+        ReportList::fill(report, "Riepilogo", numberedLines(120), QDate(2026, 1, 1));
+        int shownPages = -1;
+        bool fileWhileShown = true;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QPrintPreviewDialog*>(w);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+                dialog->printer()->setOutputFileName(pdf);
+                auto* view = dialog->findChild<QPrintPreviewWidget*>();
+                view->updatePreview();
+                shownPages = view->pageCount();
+                fileWhileShown = QFile::exists(pdf);
+                view->print();
+                dialog->reject();
+            }
+        });
+        report.showPreview();
+        QCOMPARE(shownPages, int(report.preparedPages().size()));
+        QVERIFY(!fileWhileShown);
+        const QString text = pdfText(pdf);
+        QCOMPARE(text.count(QLatin1Char('\f')), shownPages);
+        QVERIFY(text.contains("Riga00120"));
+    }
+
+    // The wait cursor while the pages are drawn, and not after.
+    void waitCursorWhileSending()
+    {
+        Report::Template report = ReportList::makeTemplate();
+        ReportList::fill(report, "Riepilogo", numberedLines(200), QDate(2026, 1, 1));
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        CursorWatchingWriter writer(&buffer);
+        report.render(writer);
+        QVERIFY(writer.shapes.size() >= 3);
+        for (const Qt::CursorShape shape : writer.shapes)
+            QCOMPARE(shape, Qt::WaitCursor);
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     void pdfIntoMissingFolderFails()

@@ -10,6 +10,8 @@
 #include "platform/Messages.h"
 #include "platform/Platform.h"
 #include "platform/RecordFile.h"
+#include "platform/Report.h"
+#include "platform/ReportList.h"
 #include "platform/SafeFile.h"
 #include "platform/TIniFile.h"
 #include "platform/Widgets.h"
@@ -26,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QtTest>
 #include <atomic>
@@ -283,6 +287,65 @@ private slots:
                 message ==
                     QStringLiteral("Impossibile creare il file \"%1\". No space left on device").arg(path),
                 qPrintable(message));
+    }
+
+    // Printing to a PDF file on a full disk: the print dialog's file is written whole or not at
+    // all; the failure names the file in a plain message and the old file stays as it was.
+    void printToFileOnFullDisk_data()
+    {
+        QTest::addColumn<QString>("printout");
+        QTest::newRow("record card with photo") << "con";
+        QTest::newRow("record card without photo") << "senza";
+        QTest::newRow("customer card") << "cliente";
+        QTest::newRow("list") << "lista";
+    }
+    void printToFileOnFullDisk()
+    {
+        QFETCH(QString, printout);
+        if (::geteuid() != 0)
+            QSKIP("A full disk needs a small tmpfs, and mounting one needs root: not checked here.");
+        QTemporaryDir dir;
+        SmallDisk disk(dir.path());
+        if (!disk.error().isEmpty())
+            QSKIP(qPrintable(
+                QStringLiteral("Cannot mount a small tmpfs (%1): full disk not checked.").arg(disk.error())));
+        const QString path = dir.filePath(QStringLiteral("Stampa.pdf"));
+        const QByteArray before = "%PDF-1.4 stampa precedente\n" + QByteArray(20000, 'p') + "\n%%EOF\n";
+        QVERIFY(writeAll(path, before));
+        QVERIFY(disk.fill());
+
+        ProgramFolderFixture folder;
+        Msg::Recorder messages;
+        ReportDialogs::Recorder dialogs;
+        dialogs.pdfPath = path;
+        if (printout == QLatin1String("cliente")) {
+            Guard::run([] { frmClienti->cmdStampaClick(); });
+        } else if (printout == QLatin1String("lista")) {
+            Report::Template report = ReportList::makeTemplate();
+            Guard::run([&] {
+                ReportList::print(report, QStringLiteral("Riepilogo Schede"), {QStringLiteral("Rossi Mario")},
+                                  nullptr);
+            });
+        } else {
+            frmDatabase->show();
+            ModalDriver driver([&](QDialog& form) {
+                form.show();
+                child<QRadioButton>(&form, printout == QLatin1String("con") ? "optUno" : "optDue")->click();
+                child<QPushButton>(&form, "btnStampa")->click();
+            });
+            frmDatabase->cmdStampaClick();
+            frmDatabase->hide();
+        }
+        QCOMPARE(dialogs.prints, 1);
+        QCOMPARE(messages.texts(),
+                 QStringList{
+                     QStringLiteral("Impossibile creare il file \"%1\". No space left on device").arg(path)});
+        QCOMPARE(messages.messages.first().kind, Msg::Kind::Plain);
+        QCOMPARE(readAll(path), before);
+        QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll(QStringLiteral("Stampa.pdf"));
+        left.removeAll(QStringLiteral("riempimento"));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
     }
 
     // 3. A write cut short part-way (file size limit): the system's own reason is kept.
