@@ -1,6 +1,7 @@
 #include "platform/ExportGrid.h"
 
 #include "platform/Cp1252.h"
+#include "platform/FieldText.h"
 #include "platform/Text.h"
 
 #include <QHeaderView>
@@ -14,18 +15,12 @@ constexpr qsizetype kChunkBytes = 4 * 1024 * 1024;
 // Records per sequential read.
 constexpr qint32 kBlockRecords = 64;
 
-// The stored text of a field, trimmed (every byte up to the blank at both ends: in Windows-1252
-// these are exactly the characters up to the blank).
+// The stored text of a field, trimmed, by the rule every reader follows.
 QByteArrayView fieldText(const char* record, const ExportField& field)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(record + field.offset);
-    qsizetype begin = 1;
-    qsizetype end = 1 + std::min<int>(bytes[0], field.width);
-    while (begin < end && bytes[begin] <= 32)
-        ++begin;
-    while (end > begin && bytes[end - 1] <= 32)
-        --end;
-    return {record + field.offset + begin, end - begin};
+    const std::string_view text =
+        FieldText::trimmed(reinterpret_cast<const unsigned char*>(record + field.offset), field.width);
+    return {text.data(), qsizetype(text.size())};
 }
 
 // memcpy for the short texts of most fields, without a library call.

@@ -61,6 +61,7 @@ QByteArray twoRecords()
 {
     auto a = blank<TSchedaDatabase>();
     a.Campo01.set("Libro");
+    a.Campo01.bytes[0] = 255; // over the width: read as 50 bytes, never into Campo02 and Campo03
     setRaw(a.Campo03, "  x ");
     a.Campo07.set(QStringLiteral("Città"));
     a.Cliente.set("Rossi Mario");
