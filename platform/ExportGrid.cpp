@@ -285,7 +285,7 @@ private:
     qsizetype m_used = 0;
 };
 
-constexpr char kCellOpen[] = "<td style=\"text-align: left;\">";
+constexpr char kCellOpen[] = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
 constexpr char kCellClose[] = "</td>";
 
 } // namespace

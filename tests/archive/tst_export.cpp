@@ -36,6 +36,8 @@ const QString kAskExport = QStringLiteral(
     "presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
 const QString kAskOpen = QStringLiteral(
     "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+// A data cell's start tag: formatted as text, so that a spreadsheet keeps "00100" as typed.
+const QByteArray kCell = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
 
 template <class Record> QByteArray bytes(const Record& r)
 {
@@ -298,10 +300,9 @@ private slots:
         QVERIFY(form->grid()->setData(form->grid()->index(9, column), QStringLiteral(" nuova ")));
         form->cmdEsportaClick();
         const QByteArray written = folder.read(customers ? "Clienti.xls" : "Database.xls");
-        const QByteArray empty = "<td style=\"text-align: left;\"></td>";
+        const QByteArray empty = kCell + "</td>";
         const QByteArray emptyRow = "<tr>" + empty.repeated(cells) + "</tr>";
-        const QByteArray lastRow = "<tr>" + empty.repeated(column - 1) +
-                                   "<td style=\"text-align: left;\">nuova</td>" +
+        const QByteArray lastRow = "<tr>" + empty.repeated(column - 1) + kCell + "nuova</td>" +
                                    empty.repeated(cells - column) + "</tr>";
         QVERIFY(written.endsWith(emptyRow.repeated(9) + lastRow + "</table></body></html>"));
         QCOMPARE(written.count("<tr>"), 11);
@@ -326,7 +327,7 @@ private slots:
         form->cmdEsportaClick(); // the open editor hands its text over first
         QCOMPARE(text(*form, 1, 4), QStringLiteral("  Nuovo <b>è</b>  "));
         const QByteArray written = folder.read("Database.xls");
-        QVERIFY(written.contains("<td style=\"text-align: left;\">Nuovo &lt;b&gt;\xE8&lt;/b&gt;</td>"));
+        QVERIFY(written.contains(kCell + "Nuovo &lt;b&gt;\xE8&lt;/b&gt;</td>"));
         QCOMPARE(folder.read("Database.pro"), archive);
     }
 
@@ -471,9 +472,23 @@ private slots:
                                      QStringLiteral("A&B"),
                                      QStringLiteral("Perché > più < così"),
                                      QStringLiteral("\"virgolette\", virgola")};
+        // Texts a spreadsheet takes for numbers or dates unless told they are text, in the first
+        // record, by the header of the column they go to.
+        const QString cap = QStringLiteral("00100"), vat = QStringLiteral("01234567897"),
+                      phone = QStringLiteral("0612345678"), card = QStringLiteral("4111111111111111111"),
+                      date = QStringLiteral("12/03/1980"), amount = QStringLiteral("1.234,50");
+        const QMap<QString, QString> typed =
+            customers
+                ? QMap<QString, QString>{{"Zona di appartenenza", cap}, {"Partita IVA", vat},
+                                         {"Tel. casa", phone},          {"Carta di credito n.", card},
+                                         {"Data di nascita", date},     {"Questioni in sospeso", amount}}
+                : QMap<QString, QString>{
+                      {"Campo 3", cap},  {"Partita IVA", vat}, {"Recapito preferenziale", phone},
+                      {"Campo 4", card}, {"Campo 5", date},    {"Campo 6", amount}};
         QByteArray archive;
         const int records = 5;
         for (int n = 0; n < records; ++n) {
+            const auto first = [&](const QString& value) { return n == 0 ? value : QString(); };
             if (customers) {
                 auto r = blank<TSchedaCliente>();
                 r.Cliente.set(samples[n % samples.size()]);
@@ -481,6 +496,12 @@ private slots:
                 r.ProvNasc.set("RM");
                 r.Note.set(samples[(n + 2) % samples.size()]);
                 r.Iban.set("IT60X0542811101000000123456");
+                r.Zona.set(first(cap));
+                r.PartitaIva.set(first(vat));
+                r.TelCasa.set(first(phone));
+                r.Carta.set(first(card));
+                r.DataNasc.set(first(date));
+                r.Questioni.set(first(amount));
                 archive += bytes(r);
             } else {
                 auto r = blank<TSchedaDatabase>();
@@ -488,6 +509,12 @@ private slots:
                 r.Campo14.set(samples[(n + 3) % samples.size()]);
                 r.Cliente.set(samples[(n + 1) % samples.size()]);
                 r.Segnala.set(n % 2 ? kSi : QStringLiteral("No"));
+                r.Campo03.set(first(cap));
+                r.PartitaIva.set(first(vat));
+                r.Recapito.set(first(phone));
+                r.Campo04.set(first(card));
+                r.Campo05.set(first(date));
+                r.Campo06.set(first(amount));
                 archive += bytes(r);
             }
         }
@@ -535,6 +562,8 @@ private slots:
             QCOMPARE(rows[r + 1], expected);
         }
         QCOMPARE(rows[3][edited - 1], QStringLiteral("modificata <i>&</i> à"));
+        for (auto it = typed.begin(); it != typed.end(); ++it)
+            QCOMPARE(rows[1].value(header.indexOf(it.key())), it.value());
     }
 };
 
