@@ -2,6 +2,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/FieldText.h"
+#include "platform/SafeFile.h"
 #include "platform/Text.h"
 
 #include <QHeaderView>
@@ -98,7 +99,6 @@ void ExportCells::append(const char* record)
     }
     m_rowStart.push_back(start);
     m_chunkUsed += out - start;
-    m_bytes += out - start;
 }
 
 QByteArrayView ExportCells::cell(qsizetype row, int column) const
@@ -232,18 +232,29 @@ void ExportGridView::commitOpenEditor()
 
 namespace {
 
-// The export file as it is written: bytes appended at a cursor, room made in large steps.
-class SheetBuffer
+// Bytes of the export file made in memory before they are handed to the writer.
+constexpr qsizetype kSheetBlockBytes = 1024 * 1024;
+
+// The export file as it is written: bytes appended at a cursor into a block of about a megabyte
+// that goes to the file each time it is full, so that the document is never whole in memory.
+class SheetStream
 {
 public:
-    explicit SheetBuffer(qsizetype expected) { m_bytes.resize(expected); }
+    explicit SheetStream(SafeFile::Writer& file)
+        : m_file(file), m_capacity(kSheetBlockBytes), m_block(new char[std::size_t(m_capacity)])
+    {}
 
     // Makes room for n more bytes and returns where they go.
     char* room(qsizetype n)
     {
-        if (m_used + n > m_bytes.size())
-            m_bytes.resize(std::max(m_used + n, m_bytes.size() + m_bytes.size() / 2));
-        return m_bytes.data() + m_used;
+        if (m_used + n > m_capacity) {
+            flush();
+            if (n > m_capacity) { // one text longer than a block (a long edit)
+                m_capacity = n;
+                m_block.reset(new char[std::size_t(m_capacity)]);
+            }
+        }
+        return m_block.get() + m_used;
     }
     void put(const char* text, qsizetype n)
     {
@@ -274,14 +285,19 @@ public:
         }
         m_used += out - start;
     }
-    QByteArray take()
+    // Hands the bytes made so far to the file.
+    void flush()
     {
-        m_bytes.resize(m_used);
-        return std::move(m_bytes);
+        if (m_used > 0)
+            m_file.write(m_block.get(), m_used);
+        m_used = 0;
     }
+    bool failed() const { return m_file.failed(); }
 
 private:
-    QByteArray m_bytes;
+    SafeFile::Writer& m_file;
+    qsizetype m_capacity;
+    std::unique_ptr<char[]> m_block;
     qsizetype m_used = 0;
 };
 
@@ -290,17 +306,15 @@ constexpr char kCellClose[] = "</td>";
 
 } // namespace
 
-QByteArray ExportSheet::document(const char* worksheet, const ExportGridModel& grid)
+bool ExportSheet::write(const QString& path, const char* worksheet, const ExportGridModel& grid,
+                        QString* error)
 {
     const QList<ExportColumn>& columns = grid.columns();
     const ExportCells& cells = grid.m_cells;
     const QHash<quint64, QString>& edits = grid.m_edits;
 
-    qsizetype exported = 0;
-    for (const ExportColumn& c : columns)
-        exported += c.exportHeader ? 1 : 0;
-    const qsizetype rowTags = 9 + exported * qsizetype(sizeof kCellOpen - 1 + sizeof kCellClose - 1);
-    SheetBuffer out(4096 + cells.bytes() + qsizetype(grid.rowCount()) * rowTags);
+    SafeFile::Writer file(path);
+    SheetStream out(file);
 
     out.put("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
             "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
@@ -332,7 +346,7 @@ QByteArray ExportSheet::document(const char* worksheet, const ExportGridModel& g
     }
     out.put("</tr>");
 
-    for (int row = 0; row < grid.rowCount(); ++row) {
+    for (int row = 0; row < grid.rowCount() && !out.failed(); ++row) {
         const bool stored = row < cells.rows();
         const char* text = stored ? cells.rowText(row) : nullptr;
         const std::uint8_t* lengths = stored ? cells.rowLengths(row) : nullptr;
@@ -357,5 +371,6 @@ QByteArray ExportSheet::document(const char* worksheet, const ExportGridModel& g
         out.put("</tr>");
     }
     out.put("</table></body></html>");
-    return out.take();
+    out.flush();
+    return file.commit(error);
 }

@@ -245,18 +245,29 @@ private slots:
 
     // ---- the file's bytes --------------------------------------------------------------------
 
-    void twoRecordFileIsByteExact_data() { bothExports(); }
+    // The fixtures hold two records; the same two records many times over make a file of several
+    // of the blocks it is written in, which must be the fixture with its rows repeated.
+    void twoRecordFileIsByteExact_data()
+    {
+        QTest::addColumn<bool>("customers");
+        QTest::addColumn<int>("copies");
+        QTest::newRow("Database.xls") << false << 1;
+        QTest::newRow("Clienti.xls") << true << 1;
+        QTest::newRow("Database.xls, 2,000 copies") << false << 2000;
+        QTest::newRow("Clienti.xls, 2,000 copies") << true << 2000;
+    }
 
     void twoRecordFileIsByteExact()
     {
         QFETCH(bool, customers);
+        QFETCH(int, copies);
         ProgramFolderFixture folder;
         Msg::Recorder messages;
         messages.answers = {true, false};
         std::unique_ptr<ExportWindow> form;
         QString name;
         if (customers) {
-            folder.write("Clienti.pro", twoCustomers());
+            folder.write("Clienti.pro", twoCustomers().repeated(copies));
             form = shown<TfrmExpClienti>();
             name = QStringLiteral("Clienti");
             QCOMPARE(text(*form, 0, 3), QStringLiteral("Roma RM"));
@@ -265,14 +276,19 @@ private slots:
             QCOMPARE(form->grid()->headerData(3, Qt::Horizontal).toString(),
                      QStringLiteral("Comune / Stato estero di nascita"));
         } else {
-            folder.write("Database.pro", twoRecords());
+            folder.write("Database.pro", twoRecords().repeated(copies));
             form = shown<TfrmExpDatabase>();
             name = QStringLiteral("Database");
         }
         form->cmdEsportaClick();
         const QByteArray written = folder.read(name + ".xls");
-        const QByteArray expected = fixture(kData, name + "_two_records.xls");
-        QVERIFY(!expected.isEmpty());
+        const QByteArray two = fixture(kData, name + "_two_records.xls");
+        const qsizetype rowsStart = two.indexOf("</tr>") + 5, rowsEnd = two.indexOf("</table>");
+        QVERIFY(rowsStart > 5 && rowsEnd > rowsStart);
+        const QByteArray expected = two.left(rowsStart) +
+                                    two.sliced(rowsStart, rowsEnd - rowsStart).repeated(copies) +
+                                    two.sliced(rowsEnd);
+        QVERIFY(copies == 1 || expected.size() > 4 * 1024 * 1024); // several blocks
         QCOMPARE(written, expected);
         QVERIFY(!written.contains('\n') && !written.contains('\r'));
         QCOMPARE(messages.texts(), (QStringList{kAskExport, kAskOpen}));
