@@ -285,6 +285,8 @@ public:
         }
         m_used += out - start;
     }
+    // Takes the bytes written from room()'s answer up to end.
+    void advance(const char* end) { m_used = end - m_block.get(); }
     // Hands the bytes made so far to the file.
     void flush()
     {
@@ -303,6 +305,19 @@ private:
 
 constexpr char kCellOpen[] = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
 constexpr char kCellClose[] = "</td>";
+
+template <std::size_t N> char* putLiteral(char* out, const char (&text)[N])
+{
+    std::memcpy(out, text, N - 1);
+    return out + N - 1;
+}
+
+// True when the text holds a character that the file writes as an entity.
+bool holdsMarkup(const char* text, qsizetype n)
+{
+    const auto size = std::size_t(n);
+    return std::memchr(text, '<', size) || std::memchr(text, '>', size) || std::memchr(text, '&', size);
+}
 
 } // namespace
 
@@ -346,10 +361,40 @@ bool ExportSheet::write(const QString& path, const char* worksheet, const Export
     }
     out.put("</tr>");
 
+    // Most rows are the stored texts as they stand, with no edit and nothing to escape: each is
+    // made in one go, without a bounds check per piece. The others take the cell-by-cell path.
+    std::vector<bool> edited(std::size_t(grid.rowCount()));
+    for (auto key = edits.keyBegin(); key != edits.keyEnd(); ++key)
+        edited[std::size_t(*key >> 8)] = true;
+    qsizetype rowTags = 9;
+    for (const ExportColumn& c : columns)
+        rowTags += c.exportHeader ? qsizetype(sizeof kCellOpen - 1 + sizeof kCellClose - 1) : 0;
+
     for (int row = 0; row < grid.rowCount() && !out.failed(); ++row) {
         const bool stored = row < cells.rows();
         const char* text = stored ? cells.rowText(row) : nullptr;
         const std::uint8_t* lengths = stored ? cells.rowLengths(row) : nullptr;
+        if (stored && !edited[std::size_t(row)]) {
+            qsizetype textBytes = 0;
+            for (int column = 1; column < columns.size(); ++column)
+                textBytes += lengths[column - 1];
+            if (!holdsMarkup(text, textBytes)) {
+                char* const start = out.room(rowTags + textBytes);
+                char* p = putLiteral(start, "<tr>");
+                for (int column = 1; column < columns.size(); ++column) {
+                    const QByteArrayView cell(text, lengths[column - 1]);
+                    text += lengths[column - 1];
+                    if (!columns[column].exportHeader)
+                        continue;
+                    const QByteArrayView shown = trimmed(cell);
+                    p = putLiteral(p, kCellOpen);
+                    copySmall(p, shown.data(), shown.size());
+                    p = putLiteral(p + shown.size(), kCellClose);
+                }
+                out.advance(putLiteral(p, "</tr>"));
+                continue;
+            }
+        }
         out.put("<tr>");
         for (int column = 1; column < columns.size(); ++column) {
             QByteArrayView cell;
