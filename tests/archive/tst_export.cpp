@@ -449,6 +449,52 @@ private slots:
         QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
     }
 
+    // Each window's caption, and the help its help command opens: the title and three
+    // paragraphs, of which the two windows share the last two.
+    void captionAndHelp_data()
+    {
+        QTest::addColumn<bool>("customers");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("records")
+            << false << " Esporta database in Microsoft Excel"
+            << "Esportazione database in Microsoft Excel."
+            << "Il pulsante Esporta archivio consente di esportare tutte le schede del "
+               "database in un foglio di lavoro di Microsoft Excel, che potrà essere "
+               "aperto con qualsiasi software in grado di gestire i file in formato .XLS "
+               "(ad esempio, Open Office o Microsoft Office).";
+        QTest::newRow("customers")
+            << true << " Esporta archivio Clienti in Microsoft Excel"
+            << "Esportazione archivio Clienti in Microsoft Excel."
+            << "Il pulsante Esporta archivio consente di esportare i dati anagrafici di "
+               "tutti i Clienti in un foglio di lavoro di Microsoft Excel, che potrà "
+               "essere aperto con qualsiasi software in grado di gestire i file in "
+               "formato .XLS (ad esempio, Open Office o Microsoft Office).";
+    }
+    void captionAndHelp()
+    {
+        QFETCH(bool, customers);
+        QFETCH(QString, caption);
+        QFETCH(QString, title);
+        QFETCH(QString, first);
+        ProgramFolderFixture folder;
+        std::unique_ptr<ExportWindow> form = shownExport(customers);
+        QCOMPARE(form->windowTitle(), caption);
+        const HelpShown help = helpOpenedBy([&] { press(form.get(), "cmdGuida"); });
+        QCOMPARE(help.title, title);
+        QCOMPARE(
+            help.paragraphs,
+            (QStringList{first,
+                         "Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic "
+                         "sull'icona di Excel. Questa operazione crea in tempo reale un file in formato "
+                         ".XLS contenente le schede in archivio, che potrà essere aperto immediatamente "
+                         "rispondendo affermativamente al messaggio di domanda che appare.",
+                         "A questo punto è sufficiente salvare il file sul proprio disco fisso "
+                         "assegnandogli un nome qualsiasi."}));
+        QVERIFY(form->isVisible());
+    }
+
     void cardsOpenTheirExportWithTheGridFilled()
     {
         ProgramFolderFixture folder;
