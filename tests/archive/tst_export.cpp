@@ -340,10 +340,14 @@ private slots:
         auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell(*form, 1, 4)));
         QVERIFY(editor);
         editor->setText(QStringLiteral("  Nuovo <b>è</b>  "));
+        // And in the first record, which holds no markup of its own.
+        QVERIFY(form->grid()->setData(cell(*form, 0, 2), QStringLiteral(" 0612345678 ")));
         form->cmdEsportaClick(); // the open editor hands its text over first
         QCOMPARE(text(*form, 1, 4), QStringLiteral("  Nuovo <b>è</b>  "));
         const QByteArray written = folder.read("Database.xls");
         QVERIFY(written.contains(kCell + "Nuovo &lt;b&gt;\xE8&lt;/b&gt;</td>"));
+        QVERIFY(
+            written.contains("<tr>" + kCell + "Libro</td>" + kCell + "0612345678</td>" + kCell + "x</td>"));
         QCOMPARE(folder.read("Database.pro"), archive);
     }
 
