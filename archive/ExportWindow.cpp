@@ -4,7 +4,6 @@
 #include "platform/Guard.h"
 #include "platform/Messages.h"
 #include "platform/Platform.h"
-#include "platform/SafeFile.h"
 #include "platform/TMisc.h"
 #include "platform/Widgets.h"
 #include "shell/TfrmGuida.h"
@@ -168,9 +167,9 @@ void ExportWindow::cmdEsportaClick()
     {
         WaitCursor wait;
         try {
-            written = SafeFile::tryWrite(exportPath(), ExportSheet::document(m_table.worksheet, *m_model));
+            written = ExportSheet::write(exportPath(), m_table.worksheet, *m_model);
         } catch (const std::exception&) {
-            written = false; // out of memory for the document
+            written = false; // out of memory
         }
     }
     if (!written) {

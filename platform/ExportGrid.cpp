@@ -1,6 +1,8 @@
 #include "platform/ExportGrid.h"
 
 #include "platform/Cp1252.h"
+#include "platform/FieldText.h"
+#include "platform/SafeFile.h"
 #include "platform/Text.h"
 
 #include <QHeaderView>
@@ -14,18 +16,12 @@ constexpr qsizetype kChunkBytes = 4 * 1024 * 1024;
 // Records per sequential read.
 constexpr qint32 kBlockRecords = 64;
 
-// The stored text of a field, trimmed (every byte up to the blank at both ends: in Windows-1252
-// these are exactly the characters up to the blank).
+// The stored text of a field, trimmed, by the rule every reader follows.
 QByteArrayView fieldText(const char* record, const ExportField& field)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(record + field.offset);
-    qsizetype begin = 1;
-    qsizetype end = 1 + std::min<int>(bytes[0], field.width);
-    while (begin < end && bytes[begin] <= 32)
-        ++begin;
-    while (end > begin && bytes[end - 1] <= 32)
-        --end;
-    return {record + field.offset + begin, end - begin};
+    const std::string_view text =
+        FieldText::trimmed(reinterpret_cast<const unsigned char*>(record + field.offset), field.width);
+    return {text.data(), qsizetype(text.size())};
 }
 
 // memcpy for the short texts of most fields, without a library call.
@@ -103,7 +99,6 @@ void ExportCells::append(const char* record)
     }
     m_rowStart.push_back(start);
     m_chunkUsed += out - start;
-    m_bytes += out - start;
 }
 
 QByteArrayView ExportCells::cell(qsizetype row, int column) const
@@ -237,18 +232,29 @@ void ExportGridView::commitOpenEditor()
 
 namespace {
 
-// The export file as it is written: bytes appended at a cursor, room made in large steps.
-class SheetBuffer
+// Bytes of the export file made in memory before they are handed to the writer.
+constexpr qsizetype kSheetBlockBytes = 1024 * 1024;
+
+// The export file as it is written: bytes appended at a cursor into a block of about a megabyte
+// that goes to the file each time it is full, so that the document is never whole in memory.
+class SheetStream
 {
 public:
-    explicit SheetBuffer(qsizetype expected) { m_bytes.resize(expected); }
+    explicit SheetStream(SafeFile::Writer& file)
+        : m_file(file), m_capacity(kSheetBlockBytes), m_block(new char[std::size_t(m_capacity)])
+    {}
 
     // Makes room for n more bytes and returns where they go.
     char* room(qsizetype n)
     {
-        if (m_used + n > m_bytes.size())
-            m_bytes.resize(std::max(m_used + n, m_bytes.size() + m_bytes.size() / 2));
-        return m_bytes.data() + m_used;
+        if (m_used + n > m_capacity) {
+            flush();
+            if (n > m_capacity) { // one text longer than a block (a long edit)
+                m_capacity = n;
+                m_block.reset(new char[std::size_t(m_capacity)]);
+            }
+        }
+        return m_block.get() + m_used;
     }
     void put(const char* text, qsizetype n)
     {
@@ -279,33 +285,51 @@ public:
         }
         m_used += out - start;
     }
-    QByteArray take()
+    // Takes the bytes written from room()'s answer up to end.
+    void advance(const char* end) { m_used = end - m_block.get(); }
+    // Hands the bytes made so far to the file.
+    void flush()
     {
-        m_bytes.resize(m_used);
-        return std::move(m_bytes);
+        if (m_used > 0)
+            m_file.write(m_block.get(), m_used);
+        m_used = 0;
     }
+    bool failed() const { return m_file.failed(); }
 
 private:
-    QByteArray m_bytes;
+    SafeFile::Writer& m_file;
+    qsizetype m_capacity;
+    std::unique_ptr<char[]> m_block;
     qsizetype m_used = 0;
 };
 
-constexpr char kCellOpen[] = "<td style=\"text-align: left;\">";
+constexpr char kCellOpen[] = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
 constexpr char kCellClose[] = "</td>";
+
+template <std::size_t N> char* putLiteral(char* out, const char (&text)[N])
+{
+    std::memcpy(out, text, N - 1);
+    return out + N - 1;
+}
+
+// True when the text holds a character that the file writes as an entity.
+bool holdsMarkup(const char* text, qsizetype n)
+{
+    const auto size = std::size_t(n);
+    return std::memchr(text, '<', size) || std::memchr(text, '>', size) || std::memchr(text, '&', size);
+}
 
 } // namespace
 
-QByteArray ExportSheet::document(const char* worksheet, const ExportGridModel& grid)
+bool ExportSheet::write(const QString& path, const char* worksheet, const ExportGridModel& grid,
+                        QString* error)
 {
     const QList<ExportColumn>& columns = grid.columns();
     const ExportCells& cells = grid.m_cells;
     const QHash<quint64, QString>& edits = grid.m_edits;
 
-    qsizetype exported = 0;
-    for (const ExportColumn& c : columns)
-        exported += c.exportHeader ? 1 : 0;
-    const qsizetype rowTags = 9 + exported * qsizetype(sizeof kCellOpen - 1 + sizeof kCellClose - 1);
-    SheetBuffer out(4096 + cells.bytes() + qsizetype(grid.rowCount()) * rowTags);
+    SafeFile::Writer file(path);
+    SheetStream out(file);
 
     out.put("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
             "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
@@ -337,10 +361,40 @@ QByteArray ExportSheet::document(const char* worksheet, const ExportGridModel& g
     }
     out.put("</tr>");
 
-    for (int row = 0; row < grid.rowCount(); ++row) {
+    // Most rows are the stored texts as they stand, with no edit and nothing to escape: each is
+    // made in one go, without a bounds check per piece. The others take the cell-by-cell path.
+    std::vector<bool> edited(std::size_t(grid.rowCount()));
+    for (auto key = edits.keyBegin(); key != edits.keyEnd(); ++key)
+        edited[std::size_t(*key >> 8)] = true;
+    qsizetype rowTags = 9;
+    for (const ExportColumn& c : columns)
+        rowTags += c.exportHeader ? qsizetype(sizeof kCellOpen - 1 + sizeof kCellClose - 1) : 0;
+
+    for (int row = 0; row < grid.rowCount() && !out.failed(); ++row) {
         const bool stored = row < cells.rows();
         const char* text = stored ? cells.rowText(row) : nullptr;
         const std::uint8_t* lengths = stored ? cells.rowLengths(row) : nullptr;
+        if (stored && !edited[std::size_t(row)]) {
+            qsizetype textBytes = 0;
+            for (int column = 1; column < columns.size(); ++column)
+                textBytes += lengths[column - 1];
+            if (!holdsMarkup(text, textBytes)) {
+                char* const start = out.room(rowTags + textBytes);
+                char* p = putLiteral(start, "<tr>");
+                for (int column = 1; column < columns.size(); ++column) {
+                    const QByteArrayView cell(text, lengths[column - 1]);
+                    text += lengths[column - 1];
+                    if (!columns[column].exportHeader)
+                        continue;
+                    const QByteArrayView shown = trimmed(cell);
+                    p = putLiteral(p, kCellOpen);
+                    copySmall(p, shown.data(), shown.size());
+                    p = putLiteral(p + shown.size(), kCellClose);
+                }
+                out.advance(putLiteral(p, "</tr>"));
+                continue;
+            }
+        }
         out.put("<tr>");
         for (int column = 1; column < columns.size(); ++column) {
             QByteArrayView cell;
@@ -362,5 +416,6 @@ QByteArray ExportSheet::document(const char* worksheet, const ExportGridModel& g
         out.put("</tr>");
     }
     out.put("</table></body></html>");
-    return out.take();
+    out.flush();
+    return file.commit(error);
 }

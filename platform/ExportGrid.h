@@ -70,8 +70,6 @@ public:
     // A row's texts one after the other, and their lengths in column order from column 1.
     const char* rowText(qsizetype row) const { return m_rowStart[std::size_t(row)]; }
     const std::uint8_t* rowLengths(qsizetype row) const { return m_lengths.data() + row * m_columns; }
-    // Bytes of every cell text together.
-    qsizetype bytes() const { return m_bytes; }
 
 private:
     std::vector<ExportField> m_fields; // per stored column: field, joined field
@@ -81,17 +79,20 @@ private:
     qsizetype m_rowMax = 0; // bytes a row may take at most
     std::vector<std::unique_ptr<char[]>> m_chunks;
     qsizetype m_chunkUsed = 0;
-    qsizetype m_bytes = 0;
     std::vector<const char*> m_rowStart;
     std::vector<std::uint8_t> m_lengths;
 };
 
 class ExportGridModel;
 namespace ExportSheet {
-// The whole export file: one line of HTML in Windows-1252 holding the worksheet's head, the
-// header row and one row per grid row, without the record number. Cell texts are trimmed and
-// & < > are written as entities, so that markup in a cell reads back literally.
-QByteArray document(const char* worksheet, const ExportGridModel& grid);
+// Writes the export file at path through the checked writer: one line of HTML in Windows-1252
+// holding the worksheet's head, the header row and one row per grid row, without the record
+// number. Cell texts are trimmed and & < > are written as entities, so that markup in a cell
+// reads back literally; every data cell is marked as text, so that a spreadsheet keeps a
+// number-like text ("00100") as it stands. The file goes out in blocks of about a megabyte as
+// it is made, never whole in memory. False, with the writer's message in *error, on failure;
+// the old file is then left as it was.
+bool write(const QString& path, const char* worksheet, const ExportGridModel& grid, QString* error = nullptr);
 } // namespace ExportSheet
 
 // The grid's table: the record number in column 0, the decoded fields, and the user's edits of
@@ -122,7 +123,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    friend QByteArray ExportSheet::document(const char* worksheet, const ExportGridModel& grid);
+    friend bool ExportSheet::write(const QString& path, const char* worksheet, const ExportGridModel& grid,
+                                   QString* error);
     static quint64 key(int row, int column) { return (quint64(quint32(row)) << 8) | quint64(column); }
 
     QList<ExportColumn> m_columns;

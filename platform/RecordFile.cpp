@@ -1,6 +1,7 @@
 #include "platform/RecordFile.h"
 
 #include "platform/Cp1252.h"
+#include "platform/FieldText.h"
 #include "platform/Text.h"
 
 #include <QDir>
@@ -17,8 +18,8 @@ void RecordTextCodec::store(unsigned char* field, int width, const QString& text
 
 QString RecordTextCodec::load(const unsigned char* field, int width)
 {
-    const int length = qMin<int>(field[0], width);
-    return Text::trim(Cp1252::decode(reinterpret_cast<const char*>(field + 1), length));
+    const std::string_view text = FieldText::trimmed(field, width);
+    return Cp1252::decode(text.data(), qsizetype(text.size()));
 }
 
 RecordFile::RecordFile(const QString& path, qint64 recordSize) : m_file(path), m_recordSize(recordSize)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FieldText.h"
 #include "platform/RecordFile.h"
 #include "platform/ResultList.h"
 
@@ -23,20 +24,10 @@ struct FieldRef
     int width;
 };
 
-// The field's stored text trimmed of bytes up to the blank. Windows-1252 keeps the codes 0 to 32
-// where Unicode has them, so trimming bytes trims the decoded text alike. A length byte over
-// the width reads as the width.
+// The field's stored text trimmed of bytes up to the blank, by the rule every reader follows.
 inline std::string_view trimmed(const char* record, FieldRef f)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(record + f.offset);
-    int length = p[0] > f.width ? f.width : p[0];
-    const char* text = record + f.offset + 1;
-    int start = 0;
-    while (start < length && static_cast<unsigned char>(text[start]) <= 32)
-        ++start;
-    while (length > start && static_cast<unsigned char>(text[length - 1]) <= 32)
-        --length;
-    return {text + start, std::size_t(length - start)};
+    return FieldText::trimmed(reinterpret_cast<const unsigned char*>(record + f.offset), f.width);
 }
 
 // Writes the field's trimmed bytes cut or filled with blanks to width; returns the end.

@@ -19,54 +19,77 @@ QString systemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Writes all bytes, one call after another: a call that writes only part of them is followed
-// by one for the rest, so that the system's reason (disk full, file too large) is the one kept.
-bool writeAll(QSaveFile& file, const QByteArray& bytes, QString& reason)
-{
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            reason = file.errorString();
-            return false;
-        }
-        done += n;
-    }
-    // The data must have reached the disk before the rename: a delayed allocation failure
-    // (disk full on a network or copy-on-write file system) shows here, not in commit().
-    while (::fsync(file.handle()) != 0) {
-        if (errno == EINTR)
-            continue;
-        if (errno == EINVAL || errno == EROFS || errno == ENOTSUP)
-            break; // the file system cannot sync this file: nothing more to check
-        reason = systemError(errno);
-        return false;
-    }
-    return true;
-}
+SafeFile::SyncFunction g_sync = ::fsync;
 
 } // namespace
 
+void SafeFile::setSyncForTesting(SyncFunction sync)
+{
+    g_sync = sync ? sync : ::fsync;
+}
+
+SafeFile::Writer::Writer(const QString& path) : m_path(path), m_file(std::make_unique<QSaveFile>(path))
+{
+    m_file->setDirectWriteFallback(false); // never truncate and rewrite the target in place
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        fail(QFileInfo(path).isDir() ? QStringLiteral("È una cartella.") : m_file->errorString());
+}
+
+// Not committed: QSaveFile removes its temporary file, the target stays as it was.
+SafeFile::Writer::~Writer() = default;
+
+void SafeFile::Writer::fail(const QString& reason)
+{
+    if (m_failed)
+        return; // the first error is the one the user is told
+    m_failed = true;
+    m_reason = reason;
+    if (m_file->isOpen())
+        m_file->cancelWriting(); // its "canceled" text must not replace the first error's
+}
+
+bool SafeFile::Writer::write(const char* data, qint64 size)
+{
+    // A call that writes only part of the bytes is followed by one for the rest, so that the
+    // system's reason (disk full, file too large) is the one kept.
+    qint64 done = 0;
+    while (!m_failed && done < size) {
+        const qint64 n = m_file->write(data + done, size - done);
+        if (n <= 0)
+            fail(m_file->errorString());
+        else
+            done += n;
+    }
+    return !m_failed;
+}
+
+bool SafeFile::Writer::commit(QString* error)
+{
+    if (!m_failed && !m_committed) {
+        // The data must have reached the disk before the rename: a delayed allocation failure
+        // (disk full on a network or copy-on-write file system) shows here, not in commit().
+        int synced;
+        while ((synced = g_sync(m_file->handle())) != 0 && errno == EINTR) {
+        }
+        // EINVAL, EROFS, ENOTSUP: the file system cannot sync this file, nothing more to check.
+        if (synced != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP)
+            fail(systemError(errno));
+        else if (!m_file->commit())
+            fail(m_file->errorString());
+        else
+            m_committed = true;
+    }
+    if (m_failed && error)
+        *error = QStringLiteral("Impossibile creare il file \"%1\". %2")
+                     .arg(QDir::toNativeSeparators(m_path), m_reason);
+    return !m_failed;
+}
+
 bool SafeFile::tryWrite(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false); // never truncate and rewrite the target in place
-    QString reason;
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    if (!ok)
-        reason = QFileInfo(path).isDir() ? QStringLiteral("È una cartella.") : file.errorString();
-    if (ok && !writeAll(file, bytes, reason)) {
-        file.cancelWriting(); // its "canceled" text must not replace the first error's
-        ok = false;
-    }
-    if (ok && !file.commit()) {
-        reason = file.errorString();
-        ok = false;
-    }
-    if (!ok && error)
-        *error = QStringLiteral("Impossibile creare il file \"%1\". %2")
-                     .arg(QDir::toNativeSeparators(path), reason);
-    return ok;
+    Writer file(path);
+    file.write(bytes);
+    return file.commit(error);
 }
 
 void SafeFile::write(const QString& path, const QByteArray& bytes)

@@ -36,6 +36,8 @@ const QString kAskExport = QStringLiteral(
     "presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
 const QString kAskOpen = QStringLiteral(
     "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+// A data cell's start tag: formatted as text, so that a spreadsheet keeps "00100" as typed.
+const QByteArray kCell = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
 
 template <class Record> QByteArray bytes(const Record& r)
 {
@@ -61,6 +63,7 @@ QByteArray twoRecords()
 {
     auto a = blank<TSchedaDatabase>();
     a.Campo01.set("Libro");
+    a.Campo01.bytes[0] = 255; // over the width: read as 50 bytes, never into Campo02 and Campo03
     setRaw(a.Campo03, "  x ");
     a.Campo07.set(QStringLiteral("Città"));
     a.Cliente.set("Rossi Mario");
@@ -242,18 +245,29 @@ private slots:
 
     // ---- the file's bytes --------------------------------------------------------------------
 
-    void twoRecordFileIsByteExact_data() { bothExports(); }
+    // The fixtures hold two records; the same two records many times over make a file of several
+    // of the blocks it is written in, which must be the fixture with its rows repeated.
+    void twoRecordFileIsByteExact_data()
+    {
+        QTest::addColumn<bool>("customers");
+        QTest::addColumn<int>("copies");
+        QTest::newRow("Database.xls") << false << 1;
+        QTest::newRow("Clienti.xls") << true << 1;
+        QTest::newRow("Database.xls, 2,000 copies") << false << 2000;
+        QTest::newRow("Clienti.xls, 2,000 copies") << true << 2000;
+    }
 
     void twoRecordFileIsByteExact()
     {
         QFETCH(bool, customers);
+        QFETCH(int, copies);
         ProgramFolderFixture folder;
         Msg::Recorder messages;
         messages.answers = {true, false};
         std::unique_ptr<ExportWindow> form;
         QString name;
         if (customers) {
-            folder.write("Clienti.pro", twoCustomers());
+            folder.write("Clienti.pro", twoCustomers().repeated(copies));
             form = shown<TfrmExpClienti>();
             name = QStringLiteral("Clienti");
             QCOMPARE(text(*form, 0, 3), QStringLiteral("Roma RM"));
@@ -262,14 +276,19 @@ private slots:
             QCOMPARE(form->grid()->headerData(3, Qt::Horizontal).toString(),
                      QStringLiteral("Comune / Stato estero di nascita"));
         } else {
-            folder.write("Database.pro", twoRecords());
+            folder.write("Database.pro", twoRecords().repeated(copies));
             form = shown<TfrmExpDatabase>();
             name = QStringLiteral("Database");
         }
         form->cmdEsportaClick();
         const QByteArray written = folder.read(name + ".xls");
-        const QByteArray expected = fixture(kData, name + "_two_records.xls");
-        QVERIFY(!expected.isEmpty());
+        const QByteArray two = fixture(kData, name + "_two_records.xls");
+        const qsizetype rowsStart = two.indexOf("</tr>") + 5, rowsEnd = two.indexOf("</table>");
+        QVERIFY(rowsStart > 5 && rowsEnd > rowsStart);
+        const QByteArray expected = two.left(rowsStart) +
+                                    two.sliced(rowsStart, rowsEnd - rowsStart).repeated(copies) +
+                                    two.sliced(rowsEnd);
+        QVERIFY(copies == 1 || expected.size() > 4 * 1024 * 1024); // several blocks
         QCOMPARE(written, expected);
         QVERIFY(!written.contains('\n') && !written.contains('\r'));
         QCOMPARE(messages.texts(), (QStringList{kAskExport, kAskOpen}));
@@ -297,10 +316,9 @@ private slots:
         QVERIFY(form->grid()->setData(form->grid()->index(9, column), QStringLiteral(" nuova ")));
         form->cmdEsportaClick();
         const QByteArray written = folder.read(customers ? "Clienti.xls" : "Database.xls");
-        const QByteArray empty = "<td style=\"text-align: left;\"></td>";
+        const QByteArray empty = kCell + "</td>";
         const QByteArray emptyRow = "<tr>" + empty.repeated(cells) + "</tr>";
-        const QByteArray lastRow = "<tr>" + empty.repeated(column - 1) +
-                                   "<td style=\"text-align: left;\">nuova</td>" +
+        const QByteArray lastRow = "<tr>" + empty.repeated(column - 1) + kCell + "nuova</td>" +
                                    empty.repeated(cells - column) + "</tr>";
         QVERIFY(written.endsWith(emptyRow.repeated(9) + lastRow + "</table></body></html>"));
         QCOMPARE(written.count("<tr>"), 11);
@@ -322,10 +340,14 @@ private slots:
         auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell(*form, 1, 4)));
         QVERIFY(editor);
         editor->setText(QStringLiteral("  Nuovo <b>è</b>  "));
+        // And in the first record, which holds no markup of its own.
+        QVERIFY(form->grid()->setData(cell(*form, 0, 2), QStringLiteral(" 0612345678 ")));
         form->cmdEsportaClick(); // the open editor hands its text over first
         QCOMPARE(text(*form, 1, 4), QStringLiteral("  Nuovo <b>è</b>  "));
         const QByteArray written = folder.read("Database.xls");
-        QVERIFY(written.contains("<td style=\"text-align: left;\">Nuovo &lt;b&gt;\xE8&lt;/b&gt;</td>"));
+        QVERIFY(written.contains(kCell + "Nuovo &lt;b&gt;\xE8&lt;/b&gt;</td>"));
+        QVERIFY(
+            written.contains("<tr>" + kCell + "Libro</td>" + kCell + "0612345678</td>" + kCell + "x</td>"));
         QCOMPARE(folder.read("Database.pro"), archive);
     }
 
@@ -431,6 +453,52 @@ private slots:
         QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
     }
 
+    // Each window's caption, and the help its help command opens: the title and three
+    // paragraphs, of which the two windows share the last two.
+    void captionAndHelp_data()
+    {
+        QTest::addColumn<bool>("customers");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("records")
+            << false << " Esporta database in Microsoft Excel"
+            << "Esportazione database in Microsoft Excel."
+            << "Il pulsante Esporta archivio consente di esportare tutte le schede del "
+               "database in un foglio di lavoro di Microsoft Excel, che potrà essere "
+               "aperto con qualsiasi software in grado di gestire i file in formato .XLS "
+               "(ad esempio, Open Office o Microsoft Office).";
+        QTest::newRow("customers")
+            << true << " Esporta archivio Clienti in Microsoft Excel"
+            << "Esportazione archivio Clienti in Microsoft Excel."
+            << "Il pulsante Esporta archivio consente di esportare i dati anagrafici di "
+               "tutti i Clienti in un foglio di lavoro di Microsoft Excel, che potrà "
+               "essere aperto con qualsiasi software in grado di gestire i file in "
+               "formato .XLS (ad esempio, Open Office o Microsoft Office).";
+    }
+    void captionAndHelp()
+    {
+        QFETCH(bool, customers);
+        QFETCH(QString, caption);
+        QFETCH(QString, title);
+        QFETCH(QString, first);
+        ProgramFolderFixture folder;
+        std::unique_ptr<ExportWindow> form = shownExport(customers);
+        QCOMPARE(form->windowTitle(), caption);
+        const HelpShown help = helpOpenedBy([&] { press(form.get(), "cmdGuida"); });
+        QCOMPARE(help.title, title);
+        QCOMPARE(
+            help.paragraphs,
+            (QStringList{first,
+                         "Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic "
+                         "sull'icona di Excel. Questa operazione crea in tempo reale un file in formato "
+                         ".XLS contenente le schede in archivio, che potrà essere aperto immediatamente "
+                         "rispondendo affermativamente al messaggio di domanda che appare.",
+                         "A questo punto è sufficiente salvare il file sul proprio disco fisso "
+                         "assegnandogli un nome qualsiasi."}));
+        QVERIFY(form->isVisible());
+    }
+
     void cardsOpenTheirExportWithTheGridFilled()
     {
         ProgramFolderFixture folder;
@@ -470,9 +538,23 @@ private slots:
                                      QStringLiteral("A&B"),
                                      QStringLiteral("Perché > più < così"),
                                      QStringLiteral("\"virgolette\", virgola")};
+        // Texts a spreadsheet takes for numbers or dates unless told they are text, in the first
+        // record, by the header of the column they go to.
+        const QString cap = QStringLiteral("00100"), vat = QStringLiteral("01234567897"),
+                      phone = QStringLiteral("0612345678"), card = QStringLiteral("4111111111111111111"),
+                      date = QStringLiteral("12/03/1980"), amount = QStringLiteral("1.234,50");
+        const QMap<QString, QString> typed =
+            customers
+                ? QMap<QString, QString>{{"Zona di appartenenza", cap}, {"Partita IVA", vat},
+                                         {"Tel. casa", phone},          {"Carta di credito n.", card},
+                                         {"Data di nascita", date},     {"Questioni in sospeso", amount}}
+                : QMap<QString, QString>{
+                      {"Campo 3", cap},  {"Partita IVA", vat}, {"Recapito preferenziale", phone},
+                      {"Campo 4", card}, {"Campo 5", date},    {"Campo 6", amount}};
         QByteArray archive;
         const int records = 5;
         for (int n = 0; n < records; ++n) {
+            const auto first = [&](const QString& value) { return n == 0 ? value : QString(); };
             if (customers) {
                 auto r = blank<TSchedaCliente>();
                 r.Cliente.set(samples[n % samples.size()]);
@@ -480,6 +562,12 @@ private slots:
                 r.ProvNasc.set("RM");
                 r.Note.set(samples[(n + 2) % samples.size()]);
                 r.Iban.set("IT60X0542811101000000123456");
+                r.Zona.set(first(cap));
+                r.PartitaIva.set(first(vat));
+                r.TelCasa.set(first(phone));
+                r.Carta.set(first(card));
+                r.DataNasc.set(first(date));
+                r.Questioni.set(first(amount));
                 archive += bytes(r);
             } else {
                 auto r = blank<TSchedaDatabase>();
@@ -487,6 +575,12 @@ private slots:
                 r.Campo14.set(samples[(n + 3) % samples.size()]);
                 r.Cliente.set(samples[(n + 1) % samples.size()]);
                 r.Segnala.set(n % 2 ? kSi : QStringLiteral("No"));
+                r.Campo03.set(first(cap));
+                r.PartitaIva.set(first(vat));
+                r.Recapito.set(first(phone));
+                r.Campo04.set(first(card));
+                r.Campo05.set(first(date));
+                r.Campo06.set(first(amount));
                 archive += bytes(r);
             }
         }
@@ -534,6 +628,8 @@ private slots:
             QCOMPARE(rows[r + 1], expected);
         }
         QCOMPARE(rows[3][edited - 1], QStringLiteral("modificata <i>&</i> à"));
+        for (auto it = typed.begin(); it != typed.end(); ++it)
+            QCOMPARE(rows[1].value(header.indexOf(it.key())), it.value());
     }
 };
 

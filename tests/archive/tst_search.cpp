@@ -129,6 +129,14 @@ private slots:
             << raw
             << QString("Rossi" + QString(21, 'x')) + "  " + QString(26, ' ') + "  " + QString(26, ' ') +
                    QString(26, ' ') + "  Tel. " + QString(15, ' ') + "  C.F. " + QString(16, ' ');
+        // A length byte over the width never reaches into the next field's bytes.
+        QByteArray over = bytes(make({{"campo01", "Libro"}, {"campo02", "Giallo"}}));
+        over[0] = char(255);
+        QTest::newRow("length over width stops at the field's end")
+            << over
+            << QString("Libro").leftJustified(26) + "  " + QString("Giallo").leftJustified(26) + "  " +
+                   QString(26, ' ') + QString(26, ' ') + "  Tel. " + QString(15, ' ') + "  C.F. " +
+                   QString(16, ' ');
     }
     void recordLine()
     {

@@ -167,6 +167,17 @@ private slots:
                    QString(32, ' ') + "€ 5 perché"
             << QString("Niccolò Città").leftJustified(26) + "  Tel. " + QString(42, ' ') + "  Prod. " +
                    QString(32, ' ');
+        // Length bytes over the width never reach into the next field's bytes (the flag follows
+        // the note).
+        QByteArray over = customer({{"Cliente", "Rossi"}, {"Questioni", "da pagare"}, {"Note", "nota"}});
+        for (const char* field : {"Questioni", "Note"})
+            for (const FieldRow& f : kFields)
+                if (qstrcmp(f.name, field) == 0)
+                    over[qsizetype(f.offset)] = char(255);
+        const QString rossi =
+            QString("Rossi").leftJustified(26) + "  Tel. " + QString(42, ' ') + "  Prod. " + QString(32, ' ');
+        QTest::newRow("length over width stops at the field's end")
+            << over << rossi + "nota" << rossi + "da pagare";
     }
     void customerLine()
     {
