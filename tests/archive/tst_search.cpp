@@ -507,12 +507,7 @@ private slots:
             const std::unique_ptr<TForm> form = shownList<TfrmSegnalati, TfrmTrovaDatabase>(
                 flaggedList, nullptr, QString(), [](TfrmTrovaDatabase& f) { search(f); });
             QCOMPARE(listedRecords(form.get()), (QList<int>{2, 3, 1}));
-            child<QLineEdit>(form.get(), "txtTrova")->setText("rosso");
-            QList<int> found;
-            for (int press = 0; press < 2; ++press) {
-                QTest::mouseClick(child<QPushButton>(form.get(), "btnTrova"), Qt::LeftButton);
-                found << resultList(form.get())->selectedRow();
-            }
+            const QList<int> found = findPresses(form.get(), "rosso", 2);
             QVERIFY2(found == (QList<int>{0, 2}), qPrintable(QStringLiteral("showing %1").arg(showing)));
             QTest::mouseClick(child<QPushButton>(form.get(), "btnChiudi"), Qt::LeftButton);
         }

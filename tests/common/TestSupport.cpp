@@ -230,6 +230,17 @@ ResultListView* resultList(QWidget* window)
     return child<ResultListView>(window, QStringLiteral("lstRecords"));
 }
 
+QList<int> findPresses(QWidget* window, const QString& text, int presses)
+{
+    child<QLineEdit>(window, QStringLiteral("txtTrova"))->setText(text);
+    QList<int> selected;
+    for (int press = 0; press < presses; ++press) {
+        QTest::mouseClick(child<QPushButton>(window, QStringLiteral("btnTrova")), Qt::LeftButton);
+        selected << resultList(window)->selectedRow();
+    }
+    return selected;
+}
+
 QList<int> listedRecords(QWidget* window)
 {
     QList<int> out;

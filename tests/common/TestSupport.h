@@ -154,6 +154,10 @@ ResultListView* resultList(QWidget* window);
 QList<int> listedRecords(QWidget* window);
 QList<int> sortedRecords(QWidget* window);
 
+// Types text into the window's find box and presses "Trova" the given number of times: the row
+// selected after each press.
+QList<int> findPresses(QWidget* window, const QString& text, int presses);
+
 // Selects a line of the window's list with the mouse and double-clicks it.
 void doubleClickRow(QWidget* window, int row);
 
