@@ -19,15 +19,6 @@ namespace {
 // Within a laptop's 1280 x 720 work area, with room for the window's title bar.
 constexpr QSize kWindowSize(1120, 660);
 
-// The wait cursor for as long as it lives.
-struct WaitCursor
-{
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 } // namespace
 
 ExportWindow::ExportWindow(QWidget* owner, const ExportTable& table, HelpTexts::Topic help,

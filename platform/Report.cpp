@@ -3,6 +3,7 @@
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "platform/SafeFile.h"
+#include "platform/Widgets.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -25,16 +26,6 @@
 namespace {
 
 constexpr double kEpsilon = 0.001;
-
-// The wait cursor while a document is prepared or sent: a long list takes seconds.
-class WaitCursor
-{
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QFont qtFont(const Report::Font& font)
 {

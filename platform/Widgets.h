@@ -15,6 +15,16 @@ class QFrame;
 class QPushButton;
 class QHBoxLayout;
 
+// The wait cursor for as long as it lives: while a long list or document is made or sent.
+class WaitCursor
+{
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 // A label that reports a left-button press, its release, and a click when released over it.
 class ClickableLabel : public QLabel
 {
