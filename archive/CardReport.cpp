@@ -111,7 +111,6 @@ Report::Template frame(const QString& pictureName, QList<Report::Object> rows)
 
     Report::Object title = memo(QStringLiteral("txtTitolo"), QRectF(70, 0, kWidth - 70, kHeadHeight),
                                 QStringLiteral("Titolo Scheda"), 16.0 * Report::unitsPerInch / 72);
-    title.font.bold = true;
     title.textColor = Qt::white;
     title.fillColor = kDarkOrange;
     title.alignment = Qt::AlignCenter;

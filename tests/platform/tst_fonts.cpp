@@ -110,9 +110,20 @@ private slots:
         CardReport::fill(card, QStringLiteral("SCHEDA INFORMATIVA"),
                          {{QStringLiteral("Titolo:"), QStringLiteral("Valore")}},
                          QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
-        for (const Report::Object& object : card.preparedPages().first().objects)
-            if (object.kind == Report::Object::Kind::Memo)
-                QCOMPARE(object.font.family, Fonts::arial);
+        // Arial throughout, none of it bold: the title bar 16 pt, the title cells 9 pt, the
+        // values and the footer 10 pt.
+        for (const Report::Object& object : card.preparedPages().first().objects) {
+            if (object.kind != Report::Object::Kind::Memo)
+                continue;
+            QCOMPARE(object.font.family, Fonts::arial);
+            QVERIFY2(!object.font.bold, qPrintable(object.name));
+            const double points = object.name == "txtTitolo"                                        ? 16
+                                  : object.name.startsWith("titCampo")                              ? 9
+                                  : object.name.startsWith("txtCampo") || object.name == "txtCalce" ? 10
+                                                                                                    : 0;
+            QVERIFY2(qAbs(object.font.pixelSize * 72 / Report::unitsPerInch - points) < 0.01,
+                     qPrintable(object.name));
+        }
         card.exportPdf(folder.path("scheda.pdf"));
         QCOMPARE(pdfFontFamilies(folder.path("scheda.pdf")),
                  QSet<QString>{drawnFamily(Fonts::font(Fonts::arial, 10))});
