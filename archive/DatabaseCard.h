@@ -13,28 +13,28 @@ using Cards::Norm;
 // The twenty-two boxes of the card in the order of the record's fields; rows 1-14 are the field
 // area's boxes, the others the contact section's.
 inline constexpr Cards::Box kBoxes[] = {
-    {"txtCampo01", FIELD(Campo01), Norm::None, "effCampo01"},
-    {"txtCampo02", FIELD(Campo02), Norm::None, "effCampo02"},
-    {"txtCampo03", FIELD(Campo03), Norm::None, "effCampo03"},
-    {"txtCampo04", FIELD(Campo04), Norm::None, "effCampo04"},
-    {"txtCampo05", FIELD(Campo05), Norm::None, "effCampo05"},
-    {"txtCampo06", FIELD(Campo06), Norm::None, "effCampo06"},
-    {"txtCampo07", FIELD(Campo07), Norm::None, "effCampo07"},
-    {"txtCampo08", FIELD(Campo08), Norm::None, "effCampo08"},
-    {"txtCampo09", FIELD(Campo09), Norm::None, "effCampo09"},
-    {"txtCampo10", FIELD(Campo10), Norm::None, "effCampo10"},
-    {"txtCampo11", FIELD(Campo11), Norm::None, "effCampo11"},
-    {"txtCampo12", FIELD(Campo12), Norm::None, "effCampo12"},
-    {"txtCampo13", FIELD(Campo13), Norm::None, "effCampo13"},
-    {"txtCampo14", FIELD(Campo14), Norm::None, "effCampo14"},
-    {"txtCliente", FIELD(Cliente), Norm::None, "effCliente"},
-    {"txtIndirizzoRes", FIELD(IndirizzoRes), Norm::None, "effIndirizzoRes"},
-    {"txtComuneRes", FIELD(ComuneRes), Norm::None, "effComuneRes"},
-    {"txtProvRes", FIELD(ProvRes), Norm::TrimUpperOnKeyAndExit, "effProvRes"},
-    {"txtEmail", FIELD(Email), Norm::TrimOnKeyAndExit, "effEmail"},
-    {"txtRecapito", FIELD(Recapito), Norm::None, "effRecapito"},
-    {"txtCodFisc", FIELD(CodFisc), Norm::TrimUpperOnKey, "effCodFisc"},
-    {"txtPartitaIva", FIELD(PartitaIva), Norm::Digits, "effPartitaIva"},
+    {"txtCampo01", FIELD(Campo01), Norm::None, "effCampo01", "titCampo01"},
+    {"txtCampo02", FIELD(Campo02), Norm::None, "effCampo02", "titCampo02"},
+    {"txtCampo03", FIELD(Campo03), Norm::None, "effCampo03", "titCampo03"},
+    {"txtCampo04", FIELD(Campo04), Norm::None, "effCampo04", "titCampo04"},
+    {"txtCampo05", FIELD(Campo05), Norm::None, "effCampo05", "titCampo05"},
+    {"txtCampo06", FIELD(Campo06), Norm::None, "effCampo06", "titCampo06"},
+    {"txtCampo07", FIELD(Campo07), Norm::None, "effCampo07", "titCampo07"},
+    {"txtCampo08", FIELD(Campo08), Norm::None, "effCampo08", "titCampo08"},
+    {"txtCampo09", FIELD(Campo09), Norm::None, "effCampo09", "titCampo09"},
+    {"txtCampo10", FIELD(Campo10), Norm::None, "effCampo10", "titCampo10"},
+    {"txtCampo11", FIELD(Campo11), Norm::None, "effCampo11", "titCampo11"},
+    {"txtCampo12", FIELD(Campo12), Norm::None, "effCampo12", "titCampo12"},
+    {"txtCampo13", FIELD(Campo13), Norm::None, "effCampo13", "titCampo13"},
+    {"txtCampo14", FIELD(Campo14), Norm::None, "effCampo14", "titCampo14"},
+    {"txtCliente", FIELD(Cliente), Norm::None, "effCliente", "lblCliente"},
+    {"txtIndirizzoRes", FIELD(IndirizzoRes), Norm::None, "effIndirizzoRes", "lblIndirizzoRes"},
+    {"txtComuneRes", FIELD(ComuneRes), Norm::None, "effComuneRes", "lblComuneRes"},
+    {"txtProvRes", FIELD(ProvRes), Norm::TrimUpperOnKeyAndExit, "effProvRes", "lblProvRes"},
+    {"txtEmail", FIELD(Email), Norm::TrimOnKeyAndExit, "effEmail", "lblEmail"},
+    {"txtRecapito", FIELD(Recapito), Norm::None, "effRecapito", "lblRecapito"},
+    {"txtCodFisc", FIELD(CodFisc), Norm::TrimUpperOnKey, "effCodFisc", "lblCodFisc"},
+    {"txtPartitaIva", FIELD(PartitaIva), Norm::Digits, "effPartitaIva", "lblPartitaIva"},
 };
 inline constexpr int kFirstContact = 14;
 
@@ -46,8 +46,12 @@ inline constexpr const char* kContactCaptions[] = {
 
 // The hidden attachment labels and their fields.
 inline constexpr Cards::Hidden kHidden[] = {
-    {"lblFile01", FIELD(File01)}, {"lblFile02", FIELD(File02)}, {"lblFile03", FIELD(File03)},
-    {"lblDesc01", FIELD(Desc01)}, {"lblDesc02", FIELD(Desc02)}, {"lblDesc03", FIELD(Desc03)},
+    {"lblFile01", FIELD(File01), "Percorso 1° file allegato"},
+    {"lblFile02", FIELD(File02), "Percorso 2° file allegato"},
+    {"lblFile03", FIELD(File03), "Percorso 3° file allegato"},
+    {"lblDesc01", FIELD(Desc01), "Descrizione 1° file allegato"},
+    {"lblDesc02", FIELD(Desc02), "Descrizione 2° file allegato"},
+    {"lblDesc03", FIELD(Desc03), "Descrizione 3° file allegato"},
 };
 
 inline constexpr Cards::Required kRequired[] = {

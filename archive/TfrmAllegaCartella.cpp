@@ -1,10 +1,14 @@
 #include "archive/TfrmAllegaCartella.h"
 
+#include "archive/TSchedaDatabase.h"
 #include "archive/TfrmDatabase.h"
 #include "customers/TfrmClienti.h"
 #include "platform/Artwork.h"
+#include "platform/Cards.h"
+#include "platform/Cp1252.h"
 #include "platform/FileDialog.h"
 #include "platform/Guard.h"
+#include "platform/Messages.h"
 #include "platform/TMisc.h"
 #include "platform/Text.h"
 #include "platform/Widgets.h"
@@ -39,6 +43,31 @@ QWidget* cardFor(const QString& mode)
     if (mode == QStringLiteral("database"))
         return frmDatabase;
     return nullptr;
+}
+
+// The longest path an attachment field holds (both cards' fields are as wide).
+constexpr int kPathWidth = decltype(TSchedaDatabase::File01)::width;
+
+// Why the card could not store the path as it stands, or empty when it can: a character the
+// record file's code page lacks, or more characters than the field holds. Such a path, cut or
+// altered, would never open again from the card.
+QString unstorablePath(const QString& path)
+{
+    const QStringList characters = Cp1252::missing(path);
+    if (!characters.isEmpty())
+        return QStringLiteral(
+                   "Attenzione: il percorso del file scelto contiene caratteri che non possono essere "
+                   "salvati in archivio: %1\n\r\n\rRinominare il file o la cartella che lo contiene, "
+                   "quindi sceglierlo di nuovo.")
+            .arg(Cards::listed(characters));
+    if (path.size() > kPathWidth)
+        return QStringLiteral(
+                   "Attenzione: il percorso del file scelto è lungo %1 caratteri e l'archivio ne può "
+                   "salvare al massimo %2.\n\r\n\rSpostare il file in una cartella con un percorso più "
+                   "breve, quindi sceglierlo di nuovo.")
+            .arg(path.size())
+            .arg(kPathWidth);
+    return {};
 }
 
 QLabel* hiddenLabel(const QWidget* card, const QString& name)
@@ -162,11 +191,18 @@ void TfrmAllegaCartella::txtFileChange(int row)
 
 void TfrmAllegaCartella::btnSfogliaClick(int row)
 {
-    // Every file can be chosen; a cancelled dialog changes nothing.
+    // Every file can be chosen whose path the card can store; a cancelled dialog or a refused
+    // path changes nothing.
     const QString file = FileDialog::getOpenFileName(this, QStringLiteral("Selezionare il file da allegare:"),
                                                      {QStringLiteral("Tutti i file (*)")});
-    if (!file.isEmpty())
-        m_rows[row].file->setText(file);
+    if (file.isEmpty())
+        return;
+    const QString refusal = unstorablePath(Text::trim(file));
+    if (!refusal.isEmpty()) {
+        Msg::warning(refusal);
+        return;
+    }
+    m_rows[row].file->setText(file);
 }
 
 void TfrmAllegaCartella::btnApriClick(int row)

@@ -209,7 +209,7 @@ void TfrmDatabase::buildContactSection(QWidget* parent, QGridLayout* grid)
         const int gridCol = k % 4;
 
         auto* caption = new QLabel(QString::fromUtf8(kContactCaptions[k]), parent);
-        caption->setObjectName(QStringLiteral("lbl") + QLatin1String(row.name + 3));
+        caption->setObjectName(QLatin1String(row.caption));
         caption->setFont(captionFont());
         caption->setStyleSheet(QStringLiteral("color: #1b3a6b;"));
         grid->addWidget(caption, gridRow, gridCol);

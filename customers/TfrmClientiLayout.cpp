@@ -228,7 +228,7 @@ QWidget* TfrmClienti::buildSections(QWidget* parent)
         QGridLayout* grid = grids[place.section - 1];
 
         auto* caption = new QLabel(QString::fromUtf8(place.caption), section);
-        caption->setObjectName(QLatin1String(place.label));
+        caption->setObjectName(QLatin1String(row.caption));
         caption->setFont(captionFont);
         caption->setStyleSheet(QStringLiteral("color: #1b3a6b;"));
         grid->addWidget(caption, place.row * 2, place.column, 1, place.span);

@@ -1,5 +1,6 @@
 #include "platform/Cards.h"
 
+#include "platform/Cp1252.h"
 #include "platform/Messages.h"
 #include "platform/TMisc.h"
 #include "platform/Text.h"
@@ -42,6 +43,13 @@ private:
     QComboBox* m_combo;
 };
 
+QString notStorable(const QString& caption, const QStringList& characters, const QString& remedy)
+{
+    return QStringLiteral("Attenzione: il campo \"%1\" contiene caratteri che non possono essere salvati in "
+                          "archivio: %2\n\r\n\r%3")
+        .arg(caption, Cards::listed(characters), remedy);
+}
+
 template <class T> T* child(QWidget* window, const char* name)
 {
     auto* w = window->findChild<T*>(QLatin1String(name));
@@ -51,6 +59,18 @@ template <class T> T* child(QWidget* window, const char* name)
 }
 
 } // namespace
+
+QString Cards::listed(const QStringList& characters)
+{
+    QStringList shown;
+    for (const QString& c : characters) {
+        const QChar first = c.at(0);
+        shown << ((c.size() == 1 && (!first.isPrint() || first.isSpace()))
+                      ? QStringLiteral("U+%1").arg(first.unicode(), 4, 16, QLatin1Char('0')).toUpper()
+                      : c);
+    }
+    return shown.join(QLatin1Char(' '));
+}
 
 void Cards::mail(const QString& address)
 {
@@ -107,6 +127,17 @@ int Cards::Machine::indexOf(const char* name) const
         if (qstrcmp(m_card.boxes[i].name, name) == 0)
             return int(i);
     qFatal("Cards::Machine: no box %s", name);
+}
+
+// The caption of a box as the user reads it, without its closing colon; a box whose caption is
+// empty (a field the user has not named) by its place on the card.
+QString Cards::Machine::caption(int box) const
+{
+    const auto* label = m_window->findChild<QLabel*>(QLatin1String(m_card.boxes[std::size_t(box)].caption));
+    QString text = label ? Text::trim(label->text()) : QString();
+    if (text.endsWith(QLatin1Char(':')))
+        text = Text::trim(text.chopped(1));
+    return text.isEmpty() ? QStringLiteral("Campo %1").arg(box + 1) : text;
 }
 
 void Cards::Machine::wire()
@@ -320,6 +351,8 @@ void Cards::Machine::save()
             return;
         }
     }
+    if (!storable())
+        return;
     const QByteArray r = record();
     const QString position = Text::trim(m_position->text());
     const bool isNew = position.isEmpty();
@@ -337,6 +370,34 @@ void Cards::Machine::save()
                          ? QStringLiteral("La scheda corrente è stata inserita in archivio.")
                          : QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in "
                                           "archivio."));
+}
+
+// The record file holds Windows-1252 text. A box or an attachment text with a character the code
+// page lacks would be stored altered (and shown so ever after): the save stops with a warning
+// that names the box and the characters, and the focus goes to the first of them.
+bool Cards::Machine::storable()
+{
+    for (int i = 0; i < boxCount(); ++i) {
+        const QString text = box(i)->text();
+        const QStringList characters = Cp1252::missing(Text::trim(text));
+        if (characters.isEmpty())
+            continue;
+        Msg::warning(
+            notStorable(caption(i), characters, QStringLiteral("Sostituirli e premere di nuovo Salva.")));
+        boxWidget(i)->setFocus(Qt::OtherFocusReason);
+        box(i)->setCursorPosition(int(text.indexOf(characters.front())));
+        return false;
+    }
+    for (std::size_t i = 0; i < m_hidden.size(); ++i) {
+        const QStringList characters = Cp1252::missing(Text::trim(m_hidden[i]->text()));
+        if (characters.isEmpty())
+            continue;
+        Msg::warning(
+            notStorable(QString::fromUtf8(m_card.hidden[i].caption), characters,
+                        QStringLiteral("Sostituirli nella finestra Allega file e premere di nuovo Salva.")));
+        return false;
+    }
+    return true;
 }
 
 void Cards::Machine::duplicate()

@@ -57,14 +57,17 @@ struct Box
     const char* name; // edit box or editable combo box
     Field field;
     Norm norm;
-    const char* frame; // its highlight frame, made here unless the window already has one
+    const char* frame;   // its highlight frame, made here unless the window already has one
+    const char* caption; // the label above it, by which messages name the box
 };
 
-// A hidden label that carries a field between loading and saving (attachment paths and texts).
+// A hidden label that carries a field between loading and saving (attachment paths and texts),
+// and the caption of the box of the attachments window where the user edits it.
 struct Hidden
 {
     const char* name;
     Field field;
+    const char* caption; // UTF-8
 };
 
 // A box that must not be empty for a save, with the warning shown when it is.
@@ -103,6 +106,10 @@ struct Hooks
     std::function<void(const QByteArray&, qint32)> showRecord; // navigation: the card's own load
     std::function<void()> afterSave;                           // after the record was written
 };
+
+// Characters for a message, one blank apart: each as it is, or as its code ("U+200B") where it
+// would show as nothing (a zero-width or unusual blank pasted from elsewhere).
+QString listed(const QStringList& characters);
 
 // Hands the operating system a "mailto:" link to the trimmed address (empty: the scheme alone).
 void mail(const QString& address);
@@ -148,6 +155,8 @@ public:
 
 private:
     int indexOf(const char* name) const;
+    QString caption(int box) const;
+    bool storable();
     void wire();
     template <class Body> bool withFile(Body body);
     bool count(qint32& n);

@@ -10,16 +10,43 @@ constexpr std::array<char16_t, 32> kHigh = {0x20AC, 0x0081, 0x201A, 0x0192, 0x20
                                             0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char encodeOne(char32_t c)
+// The byte of a character, or -1 when the code page lacks it.
+int byteOf(char32_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
+        return int(c);
     for (std::size_t i = 0; i < kHigh.size(); ++i)
         if (kHigh[i] == c)
-            return static_cast<char>(0x80 + i);
-    return '?';
+            return int(0x80 + i);
+    return -1;
+}
+
+char encodeOne(char32_t c)
+{
+    const int b = byteOf(c);
+    return b < 0 ? '?' : static_cast<char>(b);
 }
 } // namespace
+
+bool Cp1252::holds(char32_t c)
+{
+    return byteOf(c) >= 0;
+}
+
+QStringList Cp1252::missing(const QString& text)
+{
+    QStringList found;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const QString ch = text.mid(i, pair ? 2 : 1);
+        if (pair)
+            ++i;
+        if ((pair || !holds(ch.at(0).unicode())) && !found.contains(ch))
+            found << ch;
+    }
+    return found;
+}
 
 QByteArray Cp1252::encode(const QString& text)
 {

@@ -148,7 +148,7 @@ private slots:
     void attachmentsEditing()
     {
         setHiddenLabels(frmDatabase, {"/old/1.txt", "uno", "/old/2.txt", "due", "", "tre"});
-        const QString longPath = QStringLiteral("/p/") + QString(300, QLatin1Char('f'));
+        const QString longPath = QStringLiteral("/p/") + QString(247, QLatin1Char('f')); // the field's 250
         run(&TfrmDatabase::cmdFileClick, [&](QDialog& form) {
             FileDialog::setNextFileName(longPath);
             press(&form, "btnSfoglia03");
@@ -168,6 +168,53 @@ private slots:
         });
         QCOMPARE(hiddenLabels(frmDatabase), (QStringList{"/old/1.txt", "uno", "", "due", longPath, "tre"}));
         QVERIFY(m_test->messages.messages.isEmpty());
+    }
+
+    // A chosen path that the card could not store as it stands (a character Windows-1252 lacks,
+    // or longer than the field's 250 bytes) is refused with the reason; the row keeps its path.
+    void attachmentsRefuseAPathTheCardCannotStore_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("refusal"); // empty: taken
+        const QString tooLong = QStringLiteral(
+            "Attenzione: il percorso del file scelto è lungo 251 caratteri e l'archivio ne può salvare al "
+            "massimo 250.\n\r\n\rSpostare il file in una cartella con un percorso più breve, quindi "
+            "sceglierlo di nuovo.");
+        const auto lacking = [](const char* characters) {
+            return QStringLiteral(
+                       "Attenzione: il percorso del file scelto contiene caratteri che non possono "
+                       "essere salvati in archivio: %1\n\r\n\rRinominare il file o la cartella che "
+                       "lo contiene, quindi sceglierlo di nuovo.")
+                .arg(QString::fromUtf8(characters));
+        };
+        QTest::newRow("250 bytes") << QStringLiteral("/p/") + QString(247, u'f') << QString();
+        QTest::newRow("251 bytes") << QStringLiteral("/p/") + QString(248, u'f') << tooLong;
+        QTest::newRow("letters of the code page")
+            << QString::fromUtf8("/home/anna/Città € Œuvre.pdf") << QString();
+        QTest::newRow("a letter it lacks") << QString::fromUtf8("/home/anna/Ștefan.pdf") << lacking("Ș");
+        QTest::newRow("in a folder's name") << QString::fromUtf8("/srv/Łódź/ściśle.txt") << lacking("Ł ź ś");
+        QTest::newRow("beyond 16 bits") << QString::fromUtf8("/tmp/😀.png") << lacking("😀");
+    }
+    void attachmentsRefuseAPathTheCardCannotStore()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, refusal);
+        setHiddenLabels(frmDatabase, {"/old/1.txt", "uno", "", "", "", ""});
+        run(&TfrmDatabase::cmdFileClick, [&](QDialog& form) {
+            FileDialog::setNextFileName(path);
+            press(&form, "btnSfoglia01");
+            FileDialog::setNextFileName(path);
+            press(&form, "btnSfoglia02");
+            press(&form, "btnApplica");
+        });
+        const QString kept = refusal.isEmpty() ? path : QString();
+        QCOMPARE(
+            hiddenLabels(frmDatabase),
+            (QStringList{refusal.isEmpty() ? path : QStringLiteral("/old/1.txt"), "uno", kept, "", "", ""}));
+        const QStringList refusals = refusal.isEmpty() ? QStringList() : QStringList{refusal, refusal};
+        QCOMPARE(m_test->messages.texts(), refusals);
+        if (!refusal.isEmpty())
+            QCOMPARE(m_test->messages.messages.first().kind, Msg::Kind::Warning);
     }
 
     void attachmentsCancelLeavesTheCard()

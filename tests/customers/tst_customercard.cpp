@@ -260,6 +260,111 @@ private slots:
         QCOMPARE(file.at(3 * c.recordSize + c.attachmentOffset), '\0'); // the copy has no attachment
     }
 
+    // A box or an attachment text holding a character that Windows-1252 lacks stops the save
+    // before the file is touched: the warning names the box by its caption (an unnamed field by
+    // its number) and the characters, and the focus goes to the box. Replaced, the text saves.
+    void unstorableCharactersStopTheSave_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("characters");
+        const QString note = QString::fromUtf8("Łódź Ω ✓ (5)");
+        const QString stefan = QString::fromUtf8("Ștefan Popescu");
+        QTest::newRow("record card, a named field")
+            << "record"
+            << "txtCampo03" << note << "Anno di emissione" << QString::fromUtf8("Ł ź Ω ✓");
+        QTest::newRow("record card, a field without a title")
+            << "record"
+            << "txtCampo05" << stefan << "Campo 5" << QString::fromUtf8("Ș");
+        QTest::newRow("record card, the person")
+            << "record"
+            << "txtCliente" << stefan << "Cognome e nome" << QString::fromUtf8("Ș");
+        QTest::newRow("record card, the province")
+            << "record"
+            << "txtProvRes" << QString::fromUtf8("Ǳ") << "Prov." << QString::fromUtf8("Ǳ");
+        QTest::newRow("record card, an attachment path")
+            << "record"
+            << "lblFile02" << QString::fromUtf8("/home/anna/Ștefan.pdf")
+            << QString::fromUtf8("Percorso 2° file allegato") << QString::fromUtf8("Ș");
+        QTest::newRow("record card, an attachment description")
+            << "record"
+            << "lblDesc03" << QString::fromUtf8("Contratto ✓") << "Descrizione 3° file allegato"
+            << QString::fromUtf8("✓");
+        QTest::newRow("customer card, the notes")
+            << "customer"
+            << "txtNote" << note << "Note" << QString::fromUtf8("Ł ź Ω ✓");
+        QTest::newRow("customer card, the name")
+            << "customer"
+            << "txtCliente" << stefan << "Cognome e nome o ragione sociale" << QString::fromUtf8("Ș");
+        QTest::newRow("customer card, a character beyond 16 bits")
+            << "customer"
+            << "txtTitoli" << QString::fromUtf8("Dott. 😀😀") << "Titoli e qualifiche"
+            << QString::fromUtf8("😀");
+        QTest::newRow("customer card, an invisible character by its code")
+            << "customer"
+            << "txtCapRes" << QString::fromUtf8("00\u200B100") << "CAP"
+            << "U+200B";
+        QTest::newRow("customer card, an attachment path")
+            << "customer"
+            << "lblFile01" << QString::fromUtf8("/srv/Ἀθήνα/a.pdf")
+            << QString::fromUtf8("Percorso 1° file allegato") << QString::fromUtf8("Ἀ θ ή ν α");
+        QTest::newRow("customer card, an attachment description")
+            << "customer"
+            << "lblDesc01" << QString::fromUtf8("Łódź") << "Descrizione 1° file allegato"
+            << QString::fromUtf8("Ł ź");
+    }
+    void unstorableCharactersStopTheSave()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QFETCH(QString, caption);
+        QFETCH(QString, characters);
+        const CardUnderTest c = card(which);
+        folder().write("Rivavoza.ini", "\xEF\xBB\xBF[Nome Campi]\nCampo 03=Anno di emissione:\n");
+        showActive(c.window);
+        makeFile(folder(), c, 2);
+        const QByteArray before = folder().read(c.file);
+        press(c.window, "cmdUltimo");
+        const bool hidden = control.startsWith(QLatin1String("lbl"));
+        const auto set = [&](const QString& value) {
+            if (hidden)
+                child<QLabel>(c.window, control)->setText(value);
+            else
+                editBox(c.window, control)->setText(value);
+        };
+        set(text);
+        child(c.window, c.firstBox)->setFocus();
+        m_test->messages.clear();
+
+        press(c.window, "cmdSalva");
+
+        const QString remedy =
+            hidden ? QStringLiteral("Sostituirli nella finestra Allega file e premere di nuovo Salva.")
+                   : QStringLiteral("Sostituirli e premere di nuovo Salva.");
+        QCOMPARE(m_test->messages.texts(),
+                 QStringList{
+                     QStringLiteral("Attenzione: il campo \"%1\" contiene caratteri che non possono essere "
+                                    "salvati in archivio: %2\n\r\n\r%3")
+                         .arg(caption, characters, remedy)});
+        QCOMPARE(m_test->messages.messages.first().kind, Msg::Kind::Warning);
+        QCOMPARE(folder().read(c.file), before);
+        QCOMPARE(child<QLabel>(c.window, "lblPosizione")->text(), QStringLiteral("2"));
+        QWidget* focus = child(c.window, hidden ? c.firstBox : control);
+        QCOMPARE(QApplication::focusWidget(), focus->focusProxy() ? focus->focusProxy() : focus);
+
+        m_test->messages.clear();
+        set(QStringLiteral("Se")); // fits the narrowest box
+        press(c.window, "cmdSalva");
+        QCOMPARE(m_test->messages.texts(), QStringList{kSaved});
+        const QByteArray after = folder().read(c.file);
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.left(c.recordSize), before.left(c.recordSize));
+        QVERIFY(after.mid(c.recordSize).contains(field("Se")));
+    }
+
     // A loaded card shows the beginning of every text, however long: the cursor stands at its
     // start, after navigation and after a double-click in the card's fixed list alike.
     void loadedTextsShowTheirBeginning_data()
@@ -497,8 +602,8 @@ private slots:
                                           << "001840" << field("00184");
         QTest::newRow("cut in Windows-1252 bytes")
             << "txtProvNasc" << QString::fromUtf8("òàx") << field("\xF2\xE0");
-        QTest::newRow("outside Windows-1252")
-            << "txtNote" << QString::fromUtf8("a\u4E2Db\u20AC") << field("a?b\x80");
+        QTest::newRow("Windows-1252 beyond Latin-1")
+            << "txtNote" << QString::fromUtf8("Š\u20ACœ") << field("\x8A\x80\x9C");
         QTest::newRow("empty box") << "txtFax"
                                    << "" << field("");
         QTest::newRow("attachment path of 300 characters")

@@ -42,20 +42,33 @@ private slots:
         QCOMPARE(Cp1252::decode(bytes), text);
     }
 
+    // A character the code page lacks is written as '?' and named, once, by missing().
     void cp1252Unknown_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("Cyrillic") << "Жa" << QByteArray("?a");
+        QTest::addColumn<QStringList>("missing");
+        QTest::newRow("Cyrillic") << "Жa" << QByteArray("?a") << QStringList{"Ж"};
         QTest::newRow("outside the BMP is one character")
-            << QString::fromUtf8("a\U0001F600b") << QByteArray("a?b");
-        QTest::newRow("Polish ł") << "ł" << QByteArray("?");
+            << QString::fromUtf8("a\U0001F600b\U0001F600") << QByteArray("a?b?")
+            << QStringList{QString::fromUtf8("\U0001F600")};
+        QTest::newRow("Polish, each once, in order") << QString::fromUtf8("Łódź łódź")
+                                                     << QByteArray("?\xF3"
+                                                                   "d? ?\xF3"
+                                                                   "d?")
+                                                     << QStringList{"Ł", "ź", "ł"};
+        QTest::newRow("a lone surrogate")
+            << QString(QChar(0xD800)) << QByteArray("?") << QStringList{QString(QChar(0xD800))};
+        QTest::newRow("nothing missing")
+            << QString::fromUtf8("€ Š œ Ÿ ì") << QByteArray("\x80 \x8A \x9C \x9F \xEC") << QStringList();
     }
     void cp1252Unknown()
     {
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, missing);
         QCOMPARE(Cp1252::encode(text), bytes);
+        QCOMPARE(Cp1252::missing(text), missing);
     }
 
     void cp1252EveryByteRoundTrips()
@@ -66,6 +79,7 @@ private slots:
         const QString text = Cp1252::decode(all);
         QCOMPARE(text.size(), 256);
         QCOMPARE(Cp1252::encode(text), all);
+        QCOMPARE(Cp1252::missing(text), QStringList());
     }
 
     void text_data()
