@@ -142,18 +142,6 @@ void ExportGridModel::fill(RecordFile& file)
     }
 }
 
-QByteArray ExportGridModel::cellBytes(int row, int column) const
-{
-    const auto edit = m_edits.constFind(key(row, column));
-    if (edit != m_edits.constEnd())
-        return Cp1252::encode(*edit);
-    if (column == 0)
-        return row < m_cells.rows() ? QByteArray::number(row + 1) : QByteArray();
-    if (row >= m_cells.rows())
-        return {};
-    return m_cells.cell(row, column).toByteArray();
-}
-
 int ExportGridModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_rows;
@@ -262,7 +250,9 @@ public:
         m_used += n;
     }
     template <std::size_t N> void put(const char (&text)[N]) { put(text, qsizetype(N - 1)); }
-    // The text with & < > as entities.
+    // Windows-1252 text as a cell or a name of the document: & < > as entities, and every blank
+    // that follows a blank as a character reference, since a spreadsheet reading HTML folds a
+    // run of blanks into one.
     void putEscaped(QByteArrayView text)
     {
         char* out = room(5 * text.size());
@@ -271,19 +261,41 @@ public:
         const char* const end = p + text.size();
         while (p < end) {
             const char* plain = p;
-            while (p < end && *p != '&' && *p != '<' && *p != '>')
+            while (p < end && !special(p, text.data()))
                 ++p;
             copySmall(out, plain, p - plain);
             out += p - plain;
             if (p == end)
                 break;
-            const char* entity = *p == '&' ? "&amp;" : *p == '<' ? "&lt;" : "&gt;";
-            const std::size_t length = *p == '&' ? 5 : 4;
+            const char* entity = *p == '&' ? "&amp;" : *p == '<' ? "&lt;" : *p == '>' ? "&gt;" : "&#32;";
+            const std::size_t length = *p == '<' || *p == '>' ? 4 : 5;
             std::memcpy(out, entity, length);
             out += length;
             ++p;
         }
         m_used += out - start;
+    }
+    // A text of the program's own (a header, an edit typed into the grid): escaped as above, and
+    // every character the code page lacks as a numeric character reference, so that it arrives
+    // as typed instead of as '?'.
+    void putText(const QString& text)
+    {
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char32_t c =
+                text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
+                    ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
+                    : char32_t(text.at(i).unicode());
+            if (Cp1252::holds(c))
+                continue;
+            putEscaped(Cp1252::encode(text.mid(from, i - from)));
+            const QByteArray reference = "&#" + QByteArray::number(quint32(c)) + ';';
+            put(reference.constData(), reference.size());
+            if (c > 0xFFFF)
+                ++i;
+            from = i + 1;
+        }
+        putEscaped(Cp1252::encode(text.mid(from)));
     }
     // Takes the bytes written from room()'s answer up to end.
     void advance(const char* end) { m_used = end - m_block.get(); }
@@ -297,6 +309,12 @@ public:
     bool failed() const { return m_file.failed(); }
 
 private:
+    // A character the file does not write as it stands: markup, or a blank after a blank.
+    static bool special(const char* p, const char* begin)
+    {
+        return *p == '&' || *p == '<' || *p == '>' || (*p == ' ' && p > begin && p[-1] == ' ');
+    }
+
     SafeFile::Writer& m_file;
     qsizetype m_capacity;
     std::unique_ptr<char[]> m_block;
@@ -312,11 +330,13 @@ template <std::size_t N> char* putLiteral(char* out, const char (&text)[N])
     return out + N - 1;
 }
 
-// True when the text holds a character that the file writes as an entity.
+// True when the text holds a character that the file writes as a reference: markup, or a blank
+// after a blank.
 bool holdsMarkup(const char* text, qsizetype n)
 {
     const auto size = std::size_t(n);
-    return std::memchr(text, '<', size) || std::memchr(text, '>', size) || std::memchr(text, '&', size);
+    return std::memchr(text, '<', size) || std::memchr(text, '>', size) || std::memchr(text, '&', size) ||
+           std::string_view(text, size).find("  ") != std::string_view::npos;
 }
 
 } // namespace
@@ -339,7 +359,7 @@ bool ExportSheet::write(const QString& path, const char* worksheet, const Export
     out.put("<!--[if gte mso 9]><xml>");
     out.put("<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>");
     out.put("<x:Name>");
-    out.putEscaped(Cp1252::encode(QString::fromUtf8(worksheet)));
+    out.putText(QString::fromUtf8(worksheet));
     out.put("</x:Name>");
     out.put("<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
             "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>");
@@ -356,7 +376,7 @@ bool ExportSheet::write(const QString& path, const char* worksheet, const Export
         const QByteArray width = QByteArray::number(c.exportWidth);
         out.put(width.constData(), width.size());
         out.put(">");
-        out.putEscaped(Cp1252::encode(QString::fromUtf8(c.exportHeader)));
+        out.putText(QString::fromUtf8(c.exportHeader));
         out.put(kCellClose);
     }
     out.put("</tr>");
@@ -408,7 +428,7 @@ bool ExportSheet::write(const QString& path, const char* worksheet, const Export
             const auto edit =
                 edits.isEmpty() ? edits.constEnd() : edits.constFind(ExportGridModel::key(row, column));
             if (edit != edits.constEnd())
-                out.putEscaped(Cp1252::encode(Text::trim(*edit)));
+                out.putText(Text::trim(*edit));
             else
                 out.putEscaped(trimmed(cell));
             out.put(kCellClose);

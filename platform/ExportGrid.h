@@ -88,8 +88,10 @@ namespace ExportSheet {
 // Writes the export file at path through the checked writer: one line of HTML in Windows-1252
 // holding the worksheet's head, the header row and one row per grid row, without the record
 // number. Cell texts are trimmed and & < > are written as entities, so that markup in a cell
-// reads back literally; every data cell is marked as text, so that a spreadsheet keeps a
-// number-like text ("00100") as it stands. The file goes out in blocks of about a megabyte as
+// reads back literally; a blank after a blank, and a character of a header or an edit that the
+// code page lacks, are written as numeric character references, so that they read back as typed;
+// every data cell is marked as text, so that a spreadsheet keeps a number-like text ("00100") as
+// it stands. The file goes out in blocks of about a megabyte as
 // it is made, never whole in memory. False, with the writer's message in *error, on failure;
 // the old file is then left as it was.
 bool write(const QString& path, const char* worksheet, const ExportGridModel& grid, QString* error = nullptr);
@@ -112,8 +114,6 @@ public:
     void fill(RecordFile& file);
 
     const QList<ExportColumn>& columns() const { return m_columns; }
-    // The text of a cell as the grid holds it, in Windows-1252, untrimmed.
-    QByteArray cellBytes(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -7,7 +7,6 @@
 #include "customers/CustomerFile.h"
 #include "customers/TfrmClienti.h"
 #include "customers/TfrmExpClienti.h"
-#include "platform/Cp1252.h"
 #include "platform/Messages.h"
 #include "platform/Platform.h"
 #include "platform/TMisc.h"
@@ -164,6 +163,31 @@ QList<QStringList> parseCsv(const QString& csv)
     if (!field.isEmpty() || !row.isEmpty())
         rows << (row << field);
     return rows;
+}
+
+// The cells of an export file as LibreOffice Calc reads it (through a CSV conversion).
+QList<QStringList> readBySpreadsheet(const QString& xls)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    QTemporaryDir work;
+    QProcess convert;
+    convert.setWorkingDirectory(work.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), work.path());
+    convert.setProcessEnvironment(env);
+    convert.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + work.path() + "/profile",
+                            QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                            QStringLiteral("--infilter=calc_HTML_WebQuery"), QStringLiteral("--convert-to"),
+                            QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
+                            QStringLiteral("--outdir"), work.path(), xls});
+    if (!convert.waitForFinished(240000))
+        qWarning("LibreOffice did not finish");
+    QFile csvFile(work.path() + "/" + QFileInfo(xls).completeBaseName() + ".csv");
+    if (!csvFile.open(QIODevice::ReadOnly)) {
+        qWarning("%s", convert.readAllStandardError().constData());
+        return {};
+    }
+    return parseCsv(QString::fromUtf8(csvFile.readAll()));
 }
 
 } // namespace
@@ -349,6 +373,55 @@ private slots:
         QVERIFY(
             written.contains("<tr>" + kCell + "Libro</td>" + kCell + "0612345678</td>" + kCell + "x</td>"));
         QCOMPARE(folder.read("Database.pro"), archive);
+    }
+
+    // What the spreadsheet would change is written as a reference: a blank after a blank (it
+    // folds runs of blanks into one) and, in an edit, a character the code page lacks.
+    void cellTextsAreWrittenToReadBackAsTyped_data()
+    {
+        QTest::addColumn<QByteArray>("stored"); // Campo02 of the first record, as the file holds it
+        QTest::addColumn<QString>("edit");      // typed into that cell instead, unless null
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("one blank stays") << QByteArray("a b") << QString() << QByteArray("a b");
+        QTest::newRow("two blanks") << QByteArray("a  b") << QString() << QByteArray("a &#32;b");
+        QTest::newRow("three blanks") << QByteArray("a   b") << QString() << QByteArray("a &#32;&#32;b");
+        QTest::newRow("blanks beside markup")
+            << QByteArray("A&B  <i>") << QString() << QByteArray("A&amp;B &#32;&lt;i&gt;");
+        QTest::newRow("stored blanks around a run are trimmed")
+            << QByteArray("  a  b  ") << QString() << QByteArray("a &#32;b");
+        QTest::newRow("edit with blanks")
+            << QByteArray("x") << QStringLiteral("  a  b  ") << QByteArray("a &#32;b");
+        QTest::newRow("edit with letters the code page lacks")
+            << QByteArray("x") << QString::fromUtf8("Ștefan Łódź")
+            << QByteArray("&#536;tefan &#321;\xF3"
+                          "d&#378;");
+        QTest::newRow("edit beyond 16 bits, between runs of blanks")
+            << QByteArray("x") << QString::fromUtf8("x  😀  y") << QByteArray("x &#32;&#128512; &#32;y");
+        QTest::newRow("edit in the code page")
+            << QByteArray("x") << QString::fromUtf8("€ 5 Œ") << QByteArray("\x80 5 \x8C");
+        QTest::newRow("edit with a reference typed as text")
+            << QByteArray("x") << QStringLiteral("&#536;") << QByteArray("&amp;#536;");
+    }
+    void cellTextsAreWrittenToReadBackAsTyped()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, edit);
+        QFETCH(QByteArray, written);
+        ProgramFolderFixture folder;
+        auto r = blank<TSchedaDatabase>();
+        r.Campo01.set("Libro");
+        setRaw(r.Campo02, stored);
+        r.Campo03.set("fine");
+        folder.write("Database.pro", bytes(r));
+        Msg::Recorder messages;
+        messages.answers = {true, false};
+        auto form = shown<TfrmExpDatabase>();
+        if (!edit.isNull())
+            QVERIFY(form->grid()->setData(cell(*form, 0, 2), edit));
+        form->cmdEsportaClick();
+        QVERIFY(
+            folder.read("Database.xls")
+                .contains("<tr>" + kCell + "Libro</td>" + kCell + written + "</td>" + kCell + "fine</td>"));
     }
 
     void answersDecideWhatIsWrittenAndOpened_data()
@@ -537,7 +610,8 @@ private slots:
                                      QStringLiteral("&amp;"),
                                      QStringLiteral("A&B"),
                                      QStringLiteral("Perché > più < così"),
-                                     QStringLiteral("\"virgolette\", virgola")};
+                                     QStringLiteral("\"virgolette\", virgola"),
+                                     QStringLiteral("due  spazi,   tre e    quattro")};
         // Texts a spreadsheet takes for numbers or dates unless told they are text, in the first
         // record, by the header of the column they go to.
         const QString cap = QStringLiteral("00100"), vat = QStringLiteral("01234567897"),
@@ -589,30 +663,15 @@ private slots:
         messages.answers = {true, false};
         std::unique_ptr<ExportWindow> form = shownExport(customers);
         ExportGridModel* grid = form->grid();
-        const int edited = customers ? 25 : 2;
+        const int edited = customers ? 25 : 2, outside = customers ? 17 : 5;
         QVERIFY(grid->setData(grid->index(2, edited), QStringLiteral("modificata <i>&</i> à")));
+        const QString stefan = QString::fromUtf8("Ștefan  Łódź 😀");
+        QVERIFY(grid->setData(grid->index(2, outside), stefan));
         form->cmdEsportaClick();
         const QString xls = form->exportPath();
         QVERIFY(QFileInfo(xls).size() > 0);
 
-        QTemporaryDir work;
-        QProcess convert;
-        convert.setWorkingDirectory(work.path());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), work.path());
-        convert.setProcessEnvironment(env);
-        convert.start(soffice,
-                      {QStringLiteral("-env:UserInstallation=file://") + work.path() + "/profile",
-                       QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                       QStringLiteral("--infilter=calc_HTML_WebQuery"), QStringLiteral("--convert-to"),
-                       QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), QStringLiteral("--outdir"),
-                       work.path(), xls});
-        QVERIFY(convert.waitForFinished(240000));
-        const QString csvPath = work.path() + "/" + QFileInfo(xls).completeBaseName() + ".csv";
-        QFile csvFile(csvPath);
-        QVERIFY2(csvFile.open(QIODevice::ReadOnly), qPrintable(convert.readAllStandardError()));
-        const QList<QStringList> rows = parseCsv(QString::fromUtf8(csvFile.readAll()));
-
+        const QList<QStringList> rows = readBySpreadsheet(xls);
         QCOMPARE(rows.size(), records + 1);
         const QList<ExportColumn>& columns = grid->columns();
         QStringList header;
@@ -623,13 +682,42 @@ private slots:
         for (int r = 0; r < records; ++r) {
             QStringList expected;
             for (int c = 1; c < columns.size(); ++c)
-                expected << Cp1252::decode(grid->cellBytes(r, c)).trimmed();
+                expected << text(*form, r, c).trimmed();
             // The spreadsheet keeps trailing empty cells; the CSV has every column.
             QCOMPARE(rows[r + 1], expected);
         }
         QCOMPARE(rows[3][edited - 1], QStringLiteral("modificata <i>&</i> à"));
+        QCOMPARE(rows[3][outside - 1], stefan);
         for (auto it = typed.begin(); it != typed.end(); ++it)
             QCOMPARE(rows[1].value(header.indexOf(it.key())), it.value());
+    }
+
+    // Both exports' headers are fixed texts of the code page; a header that is not (the writer
+    // takes any table) reaches the spreadsheet as written, runs of blanks included.
+    void spreadsheetProgramReadsAHeaderOutsideTheCodePage()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+            QSKIP("LibreOffice (soffice) is not installed; scripts/test.sh installs it");
+        ProgramFolderFixture folder;
+        auto r = blank<TSchedaDatabase>();
+        r.Campo01.set("uno  due");
+        folder.write("Database.pro", bytes(r));
+        const char* const header = "Ștefan  Łódź";
+        ExportGridModel grid(
+            {{"colNum", "N.", {}, {}, true, nullptr, 0},
+             {"colCampo01", header, EXPORT_FIELD(TSchedaDatabase, Campo01), {}, false, header, 250}});
+        RecordFile file = subApriDatabase();
+        grid.fill(file);
+        file.close();
+        const QString xls = folder.path("Prova.xls");
+        QVERIFY(ExportSheet::write(xls, "Ștefan", grid));
+        QVERIFY(folder.read("Prova.xls")
+                    .contains("width=250>&#536;tefan &#32;&#321;\xF3"
+                              "d&#378;</td>"));
+        const QList<QStringList> rows = readBySpreadsheet(xls);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0], QStringList{QString::fromUtf8(header)});
+        QCOMPARE(rows[1], QStringList{QStringLiteral("uno  due")});
     }
 };
 
