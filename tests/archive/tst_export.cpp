@@ -69,6 +69,8 @@ QByteArray twoRecords()
     a.ComuneRes.set(QStringLiteral("Forlì"));
     a.ProvRes.set("FC");
     a.Segnala.set(kSi);
+    a.Segnala.bytes[0] = 3; // one over the width: read as "Sì", never with the 'Z' after it
+    a.File01.set(QString(90, QLatin1Char('f'))); // its length byte, 90, is the letter 'Z'
     auto b = blank<TSchedaDatabase>();
     b.Campo02.set("A&B <i>");
     b.Email.set("a@b.it");

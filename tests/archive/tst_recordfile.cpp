@@ -78,6 +78,9 @@ private slots:
             << 2 << QByteArray("\x02S\xEC") << QString::fromUtf8("Sì");
         QTest::newRow("trimmed on reading") << 5 << QByteArray("\x05 ab \x09") << "ab";
         QTest::newRow("length above the width reads as the width") << 2 << QByteArray("\xFFNoX") << "No";
+        // One over the width, and the next field's first byte a letter: still cut at the width.
+        QTest::newRow("length one above the width stops before the next field")
+            << 5 << QByteArray("\006abcdeZ") << "abcde";
     }
     void loadField()
     {

@@ -439,6 +439,8 @@ private slots:
         QTest::newRow("Si without accent") << QByteArray("\x02Si") << false;
         QTest::newRow("empty") << QByteArray("\x00", 1) << false;
         QTest::newRow("S alone") << QByteArray("\x01S") << false;
+        // A length one over the width, the next field's length byte a letter ('Z', 90): read as Sì.
+        QTest::newRow("Sì, length one over the width") << QByteArray("\x03S\xECZ") << true;
     }
     void flaggedListExactFlag()
     {

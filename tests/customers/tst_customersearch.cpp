@@ -178,6 +178,13 @@ private slots:
             QString("Rossi").leftJustified(26) + "  Tel. " + QString(42, ' ') + "  Prod. " + QString(32, ' ');
         QTest::newRow("length over width stops at the field's end")
             << over << rossi + "nota" << rossi + "da pagare";
+        // A length one over the width, the next field's length byte a letter: the 90-character
+        // note's is 'Z'.
+        QByteArray oneOver =
+            customer({{"Cliente", "Rossi"}, {"Questioni", QString(250, 'q')}, {"Note", QString(90, 'n')}});
+        oneOver[qsizetype(offsetof(TSchedaCliente, Questioni))] = char(251);
+        QTest::newRow("length one over width stops before the next field")
+            << oneOver << rossi + QString(90, 'n') << rossi + QString(250, 'q');
     }
     void customerLine()
     {
@@ -378,6 +385,8 @@ private slots:
         QTest::newRow("Si without accent") << QByteArray("\x02Si") << false;
         QTest::newRow("No") << QByteArray("\x02No") << false;
         QTest::newRow("empty") << QByteArray("\x00", 1) << false;
+        // A length one over the width, the next field's length byte a letter ('Z', 90): read as Sì.
+        QTest::newRow("Sì, length one over the width") << QByteArray("\x03S\xECZ") << true;
     }
     void recontactFilter()
     {

@@ -11,6 +11,7 @@
 #include "tests/common/TestSupport.h"
 #include "validators/TfrmCodFisc.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -19,10 +20,25 @@
 
 namespace {
 
-// The family a font is drawn with, as a PDF names it ("Liberation Mono" is "LiberationMono").
-QString drawnFamily(const QFont& font)
+// The family each named family must be drawn with here: itself where installed; otherwise the
+// metric twins stand in for Courier New and Arial, DejaVu Sans for Verdana, and with DejaVu as the
+// only fonts (the run with FALDORIA_ONLY_FONT) DejaVu for all of them.
+QString expectedFamily(const QString& family)
 {
-    return QFontInfo(font).family().remove(QLatin1Char(' '));
+    if (QFontDatabase::families().contains(family))
+        return family;
+    const bool dejavuOnly = !qEnvironmentVariableIsEmpty("FALDORIA_ONLY_FONT");
+    if (family == Fonts::courierNew)
+        return dejavuOnly ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("Liberation Mono");
+    if (family == Fonts::arial)
+        return dejavuOnly ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans");
+    return QStringLiteral("DejaVu Sans");
+}
+
+// The same, as a PDF names it ("Liberation Mono" is "LiberationMono").
+QString pdfFamily(const QString& family)
+{
+    return expectedFamily(family).remove(QLatin1Char(' '));
 }
 
 // The families of the fonts a PDF embeds, without their subset prefix and style suffix.
@@ -46,7 +62,14 @@ class TestFonts : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Formats::setItalian(); }
+    void initTestCase()
+    {
+        Formats::setItalian();
+        // A run with one font family only (the fallback) makes sure it has no other.
+        const QString only = qEnvironmentVariable("FALDORIA_ONLY_FONT");
+        if (!only.isEmpty())
+            QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial"))).family(), only);
+    }
 
     // Each control asks for the family that its window names, at its size, and is drawn with that
     // family or its stand-in, never with whatever the system picks last.
@@ -76,8 +99,7 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(bool, fixedPitch);
         QCOMPARE(font.family(), family);
-        QVERIFY2(Fonts::families(family).contains(QFontInfo(font).family()),
-                 qPrintable(QFontInfo(font).family()));
+        QCOMPARE(QFontInfo(font).family(), expectedFamily(family));
         if (points > 0)
             QCOMPARE(font.pointSizeF(), points);
         QCOMPARE(font.bold(), bold);
@@ -104,7 +126,7 @@ private slots:
         const QFont mono = Fonts::font(Fonts::courierNew, 8);
         QVERIFY(QFontInfo(mono).fixedPitch());
         QCOMPARE(pdfFontFamilies(folder.path("lista.pdf")),
-                 (QSet<QString>{drawnFamily(Fonts::font(Fonts::verdana, 9, true)), drawnFamily(mono)}));
+                 (QSet<QString>{pdfFamily(Fonts::verdana), pdfFamily(Fonts::courierNew)}));
 
         Report::Template card = CardReport::makeScheda();
         CardReport::fill(card, QStringLiteral("SCHEDA INFORMATIVA"),
@@ -125,8 +147,7 @@ private slots:
                      qPrintable(object.name));
         }
         card.exportPdf(folder.path("scheda.pdf"));
-        QCOMPARE(pdfFontFamilies(folder.path("scheda.pdf")),
-                 QSet<QString>{drawnFamily(Fonts::font(Fonts::arial, 10))});
+        QCOMPARE(pdfFontFamilies(folder.path("scheda.pdf")), QSet<QString>{pdfFamily(Fonts::arial)});
     }
 };
 

@@ -128,19 +128,23 @@ private slots:
     }
 
     // The data memo splits across pages: no line is lost or repeated, the title stands on the first
-    // page only and the footer follows the last line.
+    // page only and the footer follows the last line, on its sheet. A landscape A4 sheet holds 56
+    // lines of 12.822 units in its 718.11 units inside the margins; the first, under the title, 53.
     void listPagination_data()
     {
         QTest::addColumn<int>("count");
-        QTest::newRow("empty") << 0;
-        QTest::newRow("one") << 1;
-        QTest::newRow("one page") << 50;
-        QTest::newRow("just over a page") << 60;
-        QTest::newRow("10,000 lines") << 10000;
+        QTest::addColumn<int>("sheets");
+        QTest::newRow("empty") << 0 << 1;
+        QTest::newRow("one") << 1 << 1;
+        QTest::newRow("one page") << 50 << 1;
+        QTest::newRow("one line onto the second sheet") << 54 << 2;
+        QTest::newRow("just over a page") << 60 << 2;
+        QTest::newRow("10,000 lines") << 10000 << 179;
     }
     void listPagination()
     {
         QFETCH(int, count);
+        QFETCH(int, sheets);
         Report::Template report = ReportList::makeTemplate();
         const QStringList lines = numberedLines(count);
         ReportList::fill(report, QStringLiteral("Riepilogo Schede"), lines, QDate(2026, 3, 5));
@@ -166,10 +170,25 @@ private slots:
                 }
             }
         }
-        if (count >= 60)
-            QVERIFY(pages.size() > 1);
-        if (count == 10000)
-            QVERIFY(pages.size() > 150);
+        QCOMPARE(int(pages.size()), sheets);
+
+        // The footer band stands on the sheet of the last line, right under the data band's end:
+        // the band's space after its memo, then the footer memo's place in its band.
+        qsizetype lastLineSheet = -1;
+        double lastLineBottom = 0;
+        for (qsizetype i = 0; i < pages.size(); ++i)
+            for (const Report::Object& object : pages[i].objects)
+                if (object.name == "txtRiepilogo") {
+                    lastLineSheet = i;
+                    lastLineBottom = object.rect.bottom();
+                }
+        QCOMPARE(lastLineSheet, pages.size() - 1);
+        const double dataTail = report.band("MasterData").height - report.memo("txtRiepilogo").rect.bottom();
+        double footerTop = -1;
+        for (const Report::Object& object : pages.last().objects)
+            if (object.name == "txtPagina")
+                footerTop = object.rect.top();
+        QCOMPARE(footerTop, lastLineBottom + dataTail + report.memo("txtPagina").rect.top());
     }
 
     void emptyListPrintsTitleAndFooterOnly()
