@@ -45,14 +45,7 @@ inline constexpr const char* kContactCaptions[] = {
 };
 
 // The hidden attachment labels and their fields.
-inline constexpr Cards::Hidden kHidden[] = {
-    {"lblFile01", FIELD(File01), "Percorso 1° file allegato"},
-    {"lblFile02", FIELD(File02), "Percorso 2° file allegato"},
-    {"lblFile03", FIELD(File03), "Percorso 3° file allegato"},
-    {"lblDesc01", FIELD(Desc01), "Descrizione 1° file allegato"},
-    {"lblDesc02", FIELD(Desc02), "Descrizione 2° file allegato"},
-    {"lblDesc03", FIELD(Desc03), "Descrizione 3° file allegato"},
-};
+inline constexpr auto kHidden = Cards::attachmentLabels<TSchedaDatabase>();
 
 inline constexpr Cards::Required kRequired[] = {
     {"txtCampo01", "Attenzione: per salvare la scheda è necessario compilare il primo campo del database."},

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <span>
@@ -69,6 +70,20 @@ struct Hidden
     Field field;
     const char* caption; // UTF-8
 };
+
+// The six attachment labels of a card whose record has the fields File01 to File03 and Desc01
+// to Desc03, captioned as in the attachments window.
+template <class Record> constexpr std::array<Hidden, 6> attachmentLabels()
+{
+    return {{
+        {"lblFile01", CARD_FIELD(Record, File01), "Percorso 1° file allegato"},
+        {"lblFile02", CARD_FIELD(Record, File02), "Percorso 2° file allegato"},
+        {"lblFile03", CARD_FIELD(Record, File03), "Percorso 3° file allegato"},
+        {"lblDesc01", CARD_FIELD(Record, Desc01), "Descrizione 1° file allegato"},
+        {"lblDesc02", CARD_FIELD(Record, Desc02), "Descrizione 2° file allegato"},
+        {"lblDesc03", CARD_FIELD(Record, Desc03), "Descrizione 3° file allegato"},
+    }};
+}
 
 // A box that must not be empty for a save, with the warning shown when it is.
 struct Required
