@@ -512,13 +512,17 @@ private slots:
     {
         QTest::addColumn<QString>("source"); // a file in the program folder, or none
         QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QString>("stored"); // "source": its very bytes; "default"; or "encoded"
+        // "source": its very bytes; "default"; "encoded"; or "on white": encoded, its transparent
+        // parts laid on white as the card shows them.
+        QTest::addColumn<QString>("stored");
         const QStringList choose{"choose"};
         QTest::newRow("JPEG chosen") << "camera.jpg" << choose << "source";
         QTest::newRow("JPEG with another extension chosen") << "camera.bmp" << choose << "source";
         QTest::newRow("JPEG shown by navigation") << "1.jpg" << QStringList{"first"} << "source";
         QTest::newRow("bitmap chosen") << "foto.bmp" << choose << "encoded";
         QTest::newRow("PNG named .jpg chosen") << "png.jpg" << choose << "encoded";
+        QTest::newRow("transparent PNG chosen") << "alpha.png" << choose << "on white";
+        QTest::newRow("transparent 32-bit bitmap chosen") << "alpha.bmp" << choose << "on white";
         QTest::newRow("default picture") << "" << QStringList{} << "default";
         QTest::newRow("JPEG chosen, then cleared")
             << "camera.jpg" << QStringList{"choose", "clear"} << "default";
@@ -556,6 +560,9 @@ private slots:
         folder().writePicture("foto.bmp", {40, 60});
         QVERIFY(photo.save(folder().path("png.jpg"), "png"));
         folder().write("testo.jpg", "non una foto");
+        QVERIFY(transparentPicture().save(folder().path("alpha.png"), "png"));
+        folder().write("alpha.bmp", bitmapWithAlpha(transparentPicture()));
+        QCOMPARE(QImage(folder().path("alpha.bmp")).pixelColor(0, 0).alpha(), 0); // Qt reads its alpha
         const QByteArray sourceBytes = folder().read(source);
 
         for (const QString& step : steps) {
@@ -612,6 +619,12 @@ private slots:
             writer.setQuality(95);
             QVERIFY(writer.write(Artwork::defaultPhoto().toImage()));
             QCOMPARE(first, expected);
+        } else if (stored == "on white") {
+            const QString inFile = differenceFromTransparentOnWhite(read, 8);
+            QVERIFY2(inFile.isEmpty(), qPrintable(inFile));
+            // The card shows what the file holds: it was read back by the last navigation.
+            const QString shown = differenceFromTransparentOnWhite(picture(), 8);
+            QVERIFY2(shown.isEmpty(), qPrintable(shown));
         } else {
             QCOMPARE(read.size(), steps.contains("chooseBitmap") || source == "foto.bmp" ? QSize(40, 60)
                                                                                          : QSize(120, 160));
