@@ -511,6 +511,7 @@ bool PictureBox::loadFromFile(const QString& path)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true); // a portrait shot from a phone is stored sideways, with a tag
     reader.setAllocationLimit(kMaxPictureMegabytes);
     const QByteArray format = normalisedFormat(reader.format()); // known before the read only
     const QImage image = reader.read();

@@ -168,8 +168,9 @@ public:
     void setPicture(const QPixmap& picture);
     // Loads by content (a renamed or damaged file fails); false leaves the picture unchanged.
     // Only a regular file is read (never a FIFO or device), and neither a file nor a picture
-    // far larger than any photo: those fail at once. The file's bytes are kept with the picture
-    // until another picture replaces it.
+    // far larger than any photo: those fail at once. A camera's orientation tag is applied, so
+    // the picture is held the right way up. The file's bytes are kept with the picture until
+    // another picture replaces it.
     bool loadFromFile(const QString& path);
     // Writes the picture through SafeFile in the format the file's extension names (".jpg",
     // ".bmp"): the bytes it was loaded from when they are in that format, so that saving never

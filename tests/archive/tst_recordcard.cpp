@@ -1,6 +1,8 @@
 // The record card driven through its controls: navigation, save, duplicate, boxes and photo.
 #include "archive/ArchiveFile.h"
+#include "archive/CardPrintWindow.h"
 #include "archive/TfrmDatabase.h"
+#include "archive/TfrmZoom.h"
 #include "platform/Artwork.h"
 #include "platform/FileDialog.h"
 #include "platform/Messages.h"
@@ -629,6 +631,87 @@ private slots:
             QCOMPARE(read.size(), steps.contains("chooseBitmap") || source == "foto.bmp" ? QSize(40, 60)
                                                                                          : QSize(120, 160));
         }
+    }
+
+    // A camera's photo stored sideways with an orientation tag is shown the right way up on the
+    // card, in the zoom window and in the printout, before and after saving; the photo file
+    // keeps the chosen file's bytes, tag and all.
+    void cameraPhotoShownTheRightWayUp_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("transformation"); // as Qt reads the tag
+        QTest::addColumn<QSize>("shownSize");
+        QTest::addColumn<QPoint>("markAt"); // where the red top-left mark of the stored picture shows
+        QTest::newRow("1: as stored")
+            << 1 << int(QImageIOHandler::TransformationNone) << QSize(40, 24) << QPoint(4, 4);
+        QTest::newRow("6: turned clockwise")
+            << 6 << int(QImageIOHandler::TransformationRotate90) << QSize(24, 40) << QPoint(19, 4);
+        QTest::newRow("8: turned anticlockwise")
+            << 8 << int(QImageIOHandler::TransformationRotate270) << QSize(24, 40) << QPoint(4, 35);
+    }
+    void cameraPhotoShownTheRightWayUp()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, transformation);
+        QFETCH(QSize, shownSize);
+        QFETCH(QPoint, markAt);
+        QImage stored(40, 24, QImage::Format_RGB32); // as the camera's sensor saw it
+        stored.fill(QColor(40, 40, 160));
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                stored.setPixelColor(x, y, Qt::red);
+        QByteArray jpeg = jpegWithOrientation(stored, orientation);
+        {
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::ReadOnly);
+            QCOMPARE(int(QImageReader(&buffer).transformation()), transformation);
+        }
+        folder().write("telefono.jpg", jpeg);
+        // The mark where the row expects it and in no other corner, on a picture of the shown size.
+        const auto rightWayUp = [&](const QImage& shown) {
+            if (shown.size() != shownSize)
+                return false;
+            const QRect inside = QRect(QPoint(4, 4), shownSize - QSize(8, 8));
+            for (const QPoint corner :
+                 {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight()}) {
+                const QColor c = shown.pixelColor(corner);
+                const bool red = c.red() > 200 && c.green() < 60 && c.blue() < 60;
+                if (red != (corner == markAt))
+                    return false;
+            }
+            return true;
+        };
+
+        FileDialog::setNextFileName(folder().path("telefono.jpg"));
+        click("btnSfoglia");
+        QVERIFY(rightWayUp(picture()));
+        QImage zoomed;
+        QImage printed;
+        {
+            ModalDriver driver([&](QDialog& form) {
+                form.show();
+                if (auto* zoom = qobject_cast<TfrmZoom*>(&form)) {
+                    zoomed = zoom->imgFoto()->picture().toImage();
+                } else if (auto* print = qobject_cast<CardPrintWindow*>(&form)) {
+                    printed = print->document("con", QDateTime::currentDateTime())
+                                  .pictureObject("imgFoto")
+                                  .picture.toImage();
+                }
+                form.close();
+            });
+            click("btnZoom");
+            click("cmdStampa");
+        }
+        QVERIFY(rightWayUp(zoomed));
+        QVERIFY(rightWayUp(printed));
+
+        edit("txtCampo01")->setText("ritratto");
+        edit("txtCliente")->setText("Rossi");
+        click("cmdSalva");
+        QCOMPARE(folder().read("1.jpg"), jpeg);
+        click("cmdNuovo");
+        click("cmdPrimo");
+        QVERIFY(rightWayUp(picture()));
     }
 
     void unreadablePhotoGivesTheDefault_data()

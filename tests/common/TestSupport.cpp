@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -175,6 +176,26 @@ QByteArray bitmapWithAlpha(const QImage& picture)
         for (int x = 0; x < argb.width(); ++x)
             out << quint32(argb.pixel(x, y));
     return bytes;
+}
+
+QByteArray jpegWithOrientation(const QImage& picture, int orientation)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "jpeg").write(picture))
+        return {};
+    // Exif: a big-endian TIFF header and one directory of one entry, the orientation as a SHORT.
+    QByteArray exif("Exif\0\0MM\0\x2A\0\0\0\x08", 14);
+    exif += QByteArray("\0\x01"
+                       "\x01\x12\0\x03\0\0\0\x01",
+                       10);
+    exif += char(orientation >> 8);
+    exif += char(orientation & 0xFF);
+    exif += QByteArray(2 + 4, '\0'); // the value's unused half; no next directory
+    const int length = int(exif.size()) + 2;
+    const QByteArray app1 = QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF) + exif;
+    return jpeg.left(2) + app1 + jpeg.mid(2); // right after the start-of-image marker
 }
 
 WindowTestFixture::WindowTestFixture()

@@ -70,6 +70,9 @@ QString differenceFromTransparentOnWhite(const QImage& picture, int tolerance);
 // The picture as a 32-bit bitmap that keeps its alpha (a version 4 header with an alpha mask),
 // as drawing programs write it; Qt's own writer drops the alpha.
 QByteArray bitmapWithAlpha(const QImage& picture);
+// The picture as a JPEG carrying a camera's orientation tag (Exif 0x0112) with the given value:
+// 6 for a phone's portrait shot (shown turned a quarter clockwise), 8 the other way.
+QByteArray jpegWithOrientation(const QImage& picture, int orientation);
 
 // What a window test starts from: a fresh program folder, a message recorder and every window of
 // the program hidden. When it ends, every window is hidden again.
