@@ -194,21 +194,6 @@ void drawMemo(QPainter& painter, const Report::Object& memo, double k)
     painter.restore();
 }
 
-// The picture without an alpha channel, its transparent parts turned into the page's white. A
-// page holding a soft mask is turned by the print filters into one picture, text and all.
-QImage opaqueOnWhite(const QPixmap& picture)
-{
-    QImage image = picture.toImage();
-    if (!image.hasAlphaChannel())
-        return image;
-    QImage flat(image.size(), QImage::Format_RGB32);
-    flat.setDevicePixelRatio(image.devicePixelRatio());
-    flat.fill(Qt::white);
-    QPainter painter(&flat);
-    painter.drawImage(0, 0, image);
-    return flat;
-}
-
 void drawObject(QPainter& painter, const Report::Object& object, double k)
 {
     const QRectF r(object.rect.x() * k, object.rect.y() * k, object.rect.width() * k,
@@ -231,6 +216,8 @@ void drawObject(QPainter& painter, const Report::Object& object, double k)
         if (!object.picture.isNull()) {
             const QSizeF size = object.picture.size().toSizeF().scaled(r.size(), Qt::KeepAspectRatio);
             const QRectF target(r.center() - QPointF(size.width() / 2, size.height() / 2), size);
+            // A page holding a soft mask is turned by the print filters into one picture, text
+            // and all: the picture goes on the page without alpha.
             painter.drawImage(target, opaqueOnWhite(object.picture), object.picture.rect().toRectF());
         }
         break;

@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QtEndian>
@@ -483,6 +484,19 @@ bool truncatedBitmap(QByteArrayView head, qint64 fileSize)
 
 } // namespace
 
+QImage opaqueOnWhite(const QPixmap& picture)
+{
+    QImage image = picture.toImage();
+    if (!image.hasAlphaChannel())
+        return image;
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.setDevicePixelRatio(image.devicePixelRatio());
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    return flat;
+}
+
 bool PictureBox::loadFromFile(const QString& path)
 {
     QFile file(path);
@@ -497,6 +511,7 @@ bool PictureBox::loadFromFile(const QString& path)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true); // a portrait shot from a phone is stored sideways, with a tag
     reader.setAllocationLimit(kMaxPictureMegabytes);
     const QByteArray format = normalisedFormat(reader.format()); // known before the read only
     const QImage image = reader.read();
@@ -521,7 +536,7 @@ bool PictureBox::saveToFile(const QString& path) const
     QImageWriter writer(&buffer, format);
     if (format == "jpeg")
         writer.setQuality(kJpegQuality);
-    if (!writer.write(m_picture.toImage()))
+    if (!writer.write(opaqueOnWhite(m_picture)))
         return false;
     return SafeFile::tryWrite(path, bytes);
 }

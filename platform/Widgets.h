@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QList>
 #include <QPair>
@@ -150,6 +151,11 @@ void showScaled(QLabel* frame, const QPixmap& picture);
 
 } // namespace Ui
 
+// The picture without an alpha channel, its transparent parts laid on white: what a page shows
+// under it, and what a picture file without alpha (JPEG, the start picture's bitmap) must hold.
+// A picture without alpha comes back as it is.
+QImage opaqueOnWhite(const QPixmap& picture);
+
 // A picture control: holds the picture at its own size and shows it scaled into its frame.
 // Loading reports failure, so callers can fall back to their default picture.
 class PictureBox : public QLabel
@@ -162,13 +168,15 @@ public:
     void setPicture(const QPixmap& picture);
     // Loads by content (a renamed or damaged file fails); false leaves the picture unchanged.
     // Only a regular file is read (never a FIFO or device), and neither a file nor a picture
-    // far larger than any photo: those fail at once. The file's bytes are kept with the picture
-    // until another picture replaces it.
+    // far larger than any photo: those fail at once. A camera's orientation tag is applied, so
+    // the picture is held the right way up. The file's bytes are kept with the picture until
+    // another picture replaces it.
     bool loadFromFile(const QString& path);
     // Writes the picture through SafeFile in the format the file's extension names (".jpg",
     // ".bmp"): the bytes it was loaded from when they are in that format, so that saving never
-    // recompresses a photo; otherwise the picture encoded in memory (JPEG at quality 95). False
-    // when encoding or writing fails, and the old file then stays whole.
+    // recompresses a photo; otherwise the picture encoded in memory (JPEG at quality 95), laid
+    // on white first, as neither format keeps transparency. False when encoding or writing
+    // fails, and the old file then stays whole.
     bool saveToFile(const QString& path) const;
 
 signals:

@@ -1,6 +1,8 @@
 // The record card driven through its controls: navigation, save, duplicate, boxes and photo.
 #include "archive/ArchiveFile.h"
+#include "archive/CardPrintWindow.h"
 #include "archive/TfrmDatabase.h"
+#include "archive/TfrmZoom.h"
 #include "platform/Artwork.h"
 #include "platform/FileDialog.h"
 #include "platform/Messages.h"
@@ -512,13 +514,17 @@ private slots:
     {
         QTest::addColumn<QString>("source"); // a file in the program folder, or none
         QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QString>("stored"); // "source": its very bytes; "default"; or "encoded"
+        // "source": its very bytes; "default"; "encoded"; or "on white": encoded, its transparent
+        // parts laid on white as the card shows them.
+        QTest::addColumn<QString>("stored");
         const QStringList choose{"choose"};
         QTest::newRow("JPEG chosen") << "camera.jpg" << choose << "source";
         QTest::newRow("JPEG with another extension chosen") << "camera.bmp" << choose << "source";
         QTest::newRow("JPEG shown by navigation") << "1.jpg" << QStringList{"first"} << "source";
         QTest::newRow("bitmap chosen") << "foto.bmp" << choose << "encoded";
         QTest::newRow("PNG named .jpg chosen") << "png.jpg" << choose << "encoded";
+        QTest::newRow("transparent PNG chosen") << "alpha.png" << choose << "on white";
+        QTest::newRow("transparent 32-bit bitmap chosen") << "alpha.bmp" << choose << "on white";
         QTest::newRow("default picture") << "" << QStringList{} << "default";
         QTest::newRow("JPEG chosen, then cleared")
             << "camera.jpg" << QStringList{"choose", "clear"} << "default";
@@ -556,6 +562,9 @@ private slots:
         folder().writePicture("foto.bmp", {40, 60});
         QVERIFY(photo.save(folder().path("png.jpg"), "png"));
         folder().write("testo.jpg", "non una foto");
+        QVERIFY(transparentPicture().save(folder().path("alpha.png"), "png"));
+        folder().write("alpha.bmp", bitmapWithAlpha(transparentPicture()));
+        QCOMPARE(QImage(folder().path("alpha.bmp")).pixelColor(0, 0).alpha(), 0); // Qt reads its alpha
         const QByteArray sourceBytes = folder().read(source);
 
         for (const QString& step : steps) {
@@ -612,10 +621,97 @@ private slots:
             writer.setQuality(95);
             QVERIFY(writer.write(Artwork::defaultPhoto().toImage()));
             QCOMPARE(first, expected);
+        } else if (stored == "on white") {
+            const QString inFile = differenceFromTransparentOnWhite(read, 8);
+            QVERIFY2(inFile.isEmpty(), qPrintable(inFile));
+            // The card shows what the file holds: it was read back by the last navigation.
+            const QString shown = differenceFromTransparentOnWhite(picture(), 8);
+            QVERIFY2(shown.isEmpty(), qPrintable(shown));
         } else {
             QCOMPARE(read.size(), steps.contains("chooseBitmap") || source == "foto.bmp" ? QSize(40, 60)
                                                                                          : QSize(120, 160));
         }
+    }
+
+    // A camera's photo stored sideways with an orientation tag is shown the right way up on the
+    // card, in the zoom window and in the printout, before and after saving; the photo file
+    // keeps the chosen file's bytes, tag and all.
+    void cameraPhotoShownTheRightWayUp_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("transformation"); // as Qt reads the tag
+        QTest::addColumn<QSize>("shownSize");
+        QTest::addColumn<QPoint>("markAt"); // where the red top-left mark of the stored picture shows
+        QTest::newRow("1: as stored")
+            << 1 << int(QImageIOHandler::TransformationNone) << QSize(40, 24) << QPoint(4, 4);
+        QTest::newRow("6: turned clockwise")
+            << 6 << int(QImageIOHandler::TransformationRotate90) << QSize(24, 40) << QPoint(19, 4);
+        QTest::newRow("8: turned anticlockwise")
+            << 8 << int(QImageIOHandler::TransformationRotate270) << QSize(24, 40) << QPoint(4, 35);
+    }
+    void cameraPhotoShownTheRightWayUp()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, transformation);
+        QFETCH(QSize, shownSize);
+        QFETCH(QPoint, markAt);
+        QImage stored(40, 24, QImage::Format_RGB32); // as the camera's sensor saw it
+        stored.fill(QColor(40, 40, 160));
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                stored.setPixelColor(x, y, Qt::red);
+        QByteArray jpeg = jpegWithOrientation(stored, orientation);
+        {
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::ReadOnly);
+            QCOMPARE(int(QImageReader(&buffer).transformation()), transformation);
+        }
+        folder().write("telefono.jpg", jpeg);
+        // The mark where the row expects it and in no other corner, on a picture of the shown size.
+        const auto rightWayUp = [&](const QImage& shown) {
+            if (shown.size() != shownSize)
+                return false;
+            const QRect inside = QRect(QPoint(4, 4), shownSize - QSize(8, 8));
+            for (const QPoint corner :
+                 {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight()}) {
+                const QColor c = shown.pixelColor(corner);
+                const bool red = c.red() > 200 && c.green() < 60 && c.blue() < 60;
+                if (red != (corner == markAt))
+                    return false;
+            }
+            return true;
+        };
+
+        FileDialog::setNextFileName(folder().path("telefono.jpg"));
+        click("btnSfoglia");
+        QVERIFY(rightWayUp(picture()));
+        QImage zoomed;
+        QImage printed;
+        {
+            ModalDriver driver([&](QDialog& form) {
+                form.show();
+                if (auto* zoom = qobject_cast<TfrmZoom*>(&form)) {
+                    zoomed = zoom->imgFoto()->picture().toImage();
+                } else if (auto* print = qobject_cast<CardPrintWindow*>(&form)) {
+                    printed = print->document("con", QDateTime::currentDateTime())
+                                  .pictureObject("imgFoto")
+                                  .picture.toImage();
+                }
+                form.close();
+            });
+            click("btnZoom");
+            click("cmdStampa");
+        }
+        QVERIFY(rightWayUp(zoomed));
+        QVERIFY(rightWayUp(printed));
+
+        edit("txtCampo01")->setText("ritratto");
+        edit("txtCliente")->setText("Rossi");
+        click("cmdSalva");
+        QCOMPARE(folder().read("1.jpg"), jpeg);
+        click("cmdNuovo");
+        click("cmdPrimo");
+        QVERIFY(rightWayUp(picture()));
     }
 
     void unreadablePhotoGivesTheDefault_data()

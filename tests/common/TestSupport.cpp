@@ -10,10 +10,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
+#include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -95,6 +98,104 @@ QByteArray fixture(const QString& dataDir, const QString& name)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+namespace {
+
+const QColor kGround(30, 90, 200);
+const QColor kBand(200, 30, 30);
+constexpr int kBandAlpha = 128;
+const QRect kClearCorner(0, 0, 16, 16);
+const QRect kBandRows(0, 32, 48, 16);
+
+} // namespace
+
+QImage transparentPicture()
+{
+    QImage picture(48, 64, QImage::Format_ARGB32);
+    picture.fill(kGround);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            if (kClearCorner.contains(x, y))
+                picture.setPixel(x, y, qRgba(0, 0, 0, 0));
+            else if (kBandRows.contains(x, y))
+                picture.setPixel(x, y, qRgba(kBand.red(), kBand.green(), kBand.blue(), kBandAlpha));
+        }
+    return picture;
+}
+
+QString differenceFromTransparentOnWhite(const QImage& picture, int tolerance)
+{
+    const auto onWhite = [](int channel) {
+        return qRound(channel * kBandAlpha / 255.0 + 255 * (255 - kBandAlpha) / 255.0);
+    };
+    const QColor blended(onWhite(kBand.red()), onWhite(kBand.green()), onWhite(kBand.blue()));
+    const struct
+    {
+        const char* part;
+        QPoint at; // the middle of the part, away from a JPEG's ringing at its edges
+        QColor expected;
+    } samples[] = {
+        {"transparent corner", kClearCorner.center(), Qt::white},
+        {"half-transparent band", kBandRows.center(), blended},
+        {"ground beside the corner", QPoint(40, 8), kGround},
+        {"ground below the band", QPoint(24, 56), kGround},
+    };
+    if (picture.size() != QSize(48, 64))
+        return QStringLiteral("size %1 x %2").arg(picture.width()).arg(picture.height());
+    QStringList differences;
+    for (const auto& sample : samples) {
+        const QColor shown = picture.pixelColor(sample.at);
+        if (shown.alpha() != 255 || qAbs(shown.red() - sample.expected.red()) > tolerance ||
+            qAbs(shown.green() - sample.expected.green()) > tolerance ||
+            qAbs(shown.blue() - sample.expected.blue()) > tolerance)
+            differences << QStringLiteral("%1: %2 instead of %3")
+                               .arg(QLatin1String(sample.part), shown.name(QColor::HexArgb),
+                                    sample.expected.name());
+    }
+    return differences.join(QStringLiteral("; "));
+}
+
+QByteArray bitmapWithAlpha(const QImage& picture)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    constexpr int kHeaderSize = 14 + 108;
+    const int pixelBytes = argb.width() * argb.height() * 4;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("BM", 2);
+    out << quint32(kHeaderSize + pixelBytes) << quint32(0) << quint32(kHeaderSize);
+    out << quint32(108) << qint32(argb.width()) << qint32(-argb.height()) // rows top down
+        << quint16(1) << quint16(32) << quint32(3)                        // planes, bits, bit fields
+        << quint32(pixelBytes) << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+    out << quint32(0x00FF0000) << quint32(0x0000FF00) << quint32(0x000000FF) << quint32(0xFF000000);
+    out.writeRawData("BGRs", 4);                                      // sRGB
+    out.writeRawData(QByteArray(36 + 12, '\0').constData(), 36 + 12); // end points and gamma unused
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            out << quint32(argb.pixel(x, y));
+    return bytes;
+}
+
+QByteArray jpegWithOrientation(const QImage& picture, int orientation)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "jpeg").write(picture))
+        return {};
+    // Exif: a big-endian TIFF header and one directory of one entry, the orientation as a SHORT.
+    QByteArray exif("Exif\0\0MM\0\x2A\0\0\0\x08", 14);
+    exif += QByteArray("\0\x01"
+                       "\x01\x12\0\x03\0\0\0\x01",
+                       10);
+    exif += char(orientation >> 8);
+    exif += char(orientation & 0xFF);
+    exif += QByteArray(2 + 4, '\0'); // the value's unused half; no next directory
+    const int length = int(exif.size()) + 2;
+    const QByteArray app1 = QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF) + exif;
+    return jpeg.left(2) + app1 + jpeg.mid(2); // right after the start-of-image marker
 }
 
 WindowTestFixture::WindowTestFixture()

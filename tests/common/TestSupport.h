@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -58,6 +59,20 @@ public:
 
 // Fixture bytes from tests/<area>/data.
 QByteArray fixture(const QString& dataDir, const QString& name);
+
+// A picture as a drawing program leaves it (48 x 64, ARGB): an opaque blue ground, a fully
+// transparent top-left corner and a half-transparent red band across it, each part on whole
+// 16-pixel blocks so that a JPEG keeps its colour.
+QImage transparentPicture();
+// What differs, beyond tolerance per channel (a JPEG's loss), between picture and
+// transparentPicture() laid on white: empty when nothing does, else the parts and their colours.
+QString differenceFromTransparentOnWhite(const QImage& picture, int tolerance);
+// The picture as a 32-bit bitmap that keeps its alpha (a version 4 header with an alpha mask),
+// as drawing programs write it; Qt's own writer drops the alpha.
+QByteArray bitmapWithAlpha(const QImage& picture);
+// The picture as a JPEG carrying a camera's orientation tag (Exif 0x0112) with the given value:
+// 6 for a phone's portrait shot (shown turned a quarter clockwise), 8 the other way.
+QByteArray jpegWithOrientation(const QImage& picture, int orientation);
 
 // What a window test starts from: a fresh program folder, a message recorder and every window of
 // the program hidden. When it ends, every window is hidden again.

@@ -211,12 +211,17 @@ void TestImpostaAvvio::blankNameWritesNothing()
 
 void TestImpostaAvvio::pictureCommands_data()
 {
-    // Steps in order: "jpeg" / "bmp" choose such a file, "fake" a text file named .jpg,
-    // "none" cancels the dialog, "clear" and "restore" the two picture commands.
+    // Steps in order: "jpeg" / "bmp" choose such a file, "camera" a JPEG tagged to be turned a
+    // quarter clockwise, "transparent" a PNG with transparent parts, "fake" a text file named
+    // .jpg, "none" cancels the dialog, "clear" and "restore" the two picture commands.
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("expected"); // "jpeg", "bmp", "white" or "default"
+    // "jpeg", "bmp", "turned" (the camera's picture the right way up), "on white" (the
+    // transparent picture laid on white), "white" or "default"
+    QTest::addColumn<QString>("expected");
     QTest::newRow("JPEG chosen") << QStringList{"jpeg"} << "jpeg";
     QTest::newRow("bitmap chosen") << QStringList{"bmp"} << "bmp";
+    QTest::newRow("camera's JPEG with orientation 6 chosen") << QStringList{"camera"} << "turned";
+    QTest::newRow("transparent PNG chosen") << QStringList{"transparent"} << "on white";
     QTest::newRow("dialog cancelled keeps the picture") << QStringList{"jpeg", "none"} << "jpeg";
     QTest::newRow("not a picture gives the default") << QStringList{"jpeg", "fake"} << "default";
     QTest::newRow("missing file gives the default") << QStringList{"jpeg", "missing"} << "default";
@@ -234,6 +239,10 @@ void TestImpostaAvvio::pictureCommands()
     const QString jpeg = makePicture(f, QStringLiteral("scelte/foto.jpeg"), {640, 300}, QColor(30, 120, 200));
     const QString bmp = makePicture(f, QStringLiteral("scelte/disegno.bmp"), {50, 70}, Qt::green);
     f.write(QStringLiteral("scelte/finta.jpg"), "non sono un'immagine");
+    const QString camera = f.path(QStringLiteral("scelte/telefono.jpg"));
+    f.write(QStringLiteral("scelte/telefono.jpg"), jpegWithOrientation(QImage(jpeg), 6));
+    const QString transparent = f.path(QStringLiteral("scelte/trasparente.png"));
+    QVERIFY(transparentPicture().save(transparent));
     frmImpostaAvvio->show();
     txtNome()->setText(QStringLiteral("Archivio"));
 
@@ -245,6 +254,8 @@ void TestImpostaAvvio::pictureCommands()
         } else {
             const QHash<QString, QString> files{{"jpeg", jpeg},
                                                 {"bmp", bmp},
+                                                {"camera", camera},
+                                                {"transparent", transparent},
                                                 {"fake", f.path(QStringLiteral("scelte/finta.jpg"))},
                                                 {"missing", f.path(QStringLiteral("scelte/sparita.jpg"))},
                                                 {"none", QString()}};
@@ -261,8 +272,11 @@ void TestImpostaAvvio::pictureCommands()
 
     QImage white(2, 2, QImage::Format_RGB32);
     white.fill(Qt::white);
+    QImageReader stored(camera); // the camera's picture as stored, sideways
+    stored.setAutoTransform(false);
     const QHash<QString, QImage> pictures{{"jpeg", QImage(jpeg)},
                                           {"bmp", QImage(bmp)},
+                                          {"turned", stored.read().transformed(QTransform().rotate(90))},
                                           {"white", white},
                                           {"default", Artwork::defaultStartPicture().toImage()}};
     QVERIFY(rec.messages.isEmpty());
@@ -271,6 +285,11 @@ void TestImpostaAvvio::pictureCommands()
     logo.setDecideFormatFromContent(true);
     QCOMPARE(logo.format(), QByteArray("bmp"));
     const QImage written = logo.read();
+    if (expected == "on white") {
+        const QString difference = differenceFromTransparentOnWhite(written, 1);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        return;
+    }
     QCOMPARE(written.size(), pictures.value(expected).size());
     QCOMPARE(same(written), same(pictures.value(expected)));
 }
