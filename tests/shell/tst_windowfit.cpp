@@ -272,6 +272,15 @@ QByteArray archiveNames(const QString& name, const QString& subtitle)
            "\nSottotitolo Rivavoza=" + subtitle.toUtf8() + "\n";
 }
 
+// The settings file with the titles of the first fields.
+QByteArray fieldTitles(const QStringList& titles)
+{
+    QByteArray ini("\xEF\xBB\xBF[Nome campi]\n");
+    for (qsizetype i = 0; i < titles.size(); ++i)
+        ini += QStringLiteral("Campo %1=%2\n").arg(i + 1, 2, 10, QLatin1Char('0')).arg(titles[i]).toUtf8();
+    return ini;
+}
+
 void settle(QWidget* window)
 {
     for (int i = 0; i < 3; ++i) {
@@ -342,8 +351,8 @@ private slots:
         for (const char* name : secondary)
             QTest::newRow(name) << QString::fromLatin1(name) << QByteArray();
 
-        // Names and subtitles as long as the user cares to type them: the texts stay inside their
-        // bands, and no command leaves the screen.
+        // Names, subtitles and field titles as long as the user cares to type them: the texts
+        // stay inside their bands and captions, and no command leaves the screen.
         QTest::newRow("frmAvvio, long name")
             << QStringLiteral("frmAvvio")
             << archiveNames(QStringLiteral("Collezione Francobolli Antichi e Moderni della Famiglia "
@@ -360,6 +369,16 @@ private slots:
             << QStringLiteral("frmAvvio")
             << archiveNames(QString(90, QLatin1Char('W')),
                             QStringLiteral("Francobolli") + QString(110, QLatin1Char('m')));
+        QTest::newRow("record search, long titles")
+            << QStringLiteral("record search")
+            << fieldTitles({QStringLiteral("Anno di emissione secondo il catalogo Sassone specializzato"),
+                            QStringLiteral("Valore facciale in lire o in euro del francobollo"),
+                            QStringLiteral("Numero di catalogo Sassone, Unificato e Bolaffi con le varianti "
+                                           "di colore, di dentellatura e di filigrana, e le prove di stampa "
+                                           "conosciute"),
+                            QStringLiteral("Tiratura"),
+                            QStringLiteral("Dentellatura") + QString(60, QLatin1Char('w')),
+                            QStringLiteral("Condizioni di conservazione (nuovo, linguellato, usato)")});
     }
 
     void fitsWorkArea()
