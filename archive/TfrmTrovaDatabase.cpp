@@ -3,10 +3,10 @@
 #include "archive/ArchiveFile.h"
 #include "archive/RecordList.h"
 #include "archive/RecordListCard.h"
+#include "platform/FittingLabel.h"
 #include "platform/Platform.h"
 #include "platform/TIniFile.h"
 
-#include <QLabel>
 #include <array>
 
 namespace {

@@ -1,6 +1,7 @@
 #include "platform/ResultListPanel.h"
 
 #include "platform/Artwork.h"
+#include "platform/FittingLabel.h"
 #include "platform/Fonts.h"
 #include "platform/Messages.h"
 #include "platform/ReportList.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 
 namespace {
 
@@ -71,15 +73,36 @@ void ResultListPanel::frameWindow(TForm* window)
     Ui::gradientBackground(window, QColor(0xF4, 0xF7, 0xFB), QColor(0xD9, 0xE4, 0xF0));
 }
 
+namespace {
+
+Ui::Look textLook(const QRect& geometry, const QColor& colour, bool bold, Qt::Alignment alignment = {})
+{
+    return {.geometry = geometry,
+            .family = QStringLiteral("DejaVu Sans"),
+            .pointSize = 10,
+            .bold = bold,
+            .colour = colour,
+            .alignment = alignment};
+}
+
+} // namespace
+
 QLabel* ResultListPanel::textLine(QWidget* parent, const QString& name, const QString& text,
                                   const QRect& geometry, const QColor& colour, bool bold)
 {
-    return Ui::label(parent, name, text,
-                     {.geometry = geometry,
-                      .family = QStringLiteral("DejaVu Sans"),
-                      .pointSize = 10,
-                      .bold = bold,
-                      .colour = colour});
+    return Ui::label(parent, name, text, textLook(geometry, colour, bold));
+}
+
+FittingLabel* ResultListPanel::fittedText(QWidget* parent, const QString& name, const QString& text,
+                                          const QRect& geometry, const QColor& colour, bool bold)
+{
+    return Ui::fittingLabel(parent, name, text,
+                            textLook(geometry, colour, bold, Qt::AlignLeft | Qt::AlignBottom));
+}
+
+int ResultListPanel::textLineHeight()
+{
+    return int(std::ceil(QFontMetricsF(QFont(QStringLiteral("DejaVu Sans"), 10, QFont::Bold)).lineSpacing()));
 }
 
 QString ResultListPanel::countText(qsizetype count)

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+class FittingLabel;
 class QLabel;
 class QLineEdit;
 
@@ -63,4 +64,10 @@ public:
     // laid out on the same grid, writes its lines with it too.
     static QLabel* textLine(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
                             const QColor& colour = Qt::black, bool bold = false);
+    // The same for a text of any length, written by the program or the user: it takes as many
+    // lines as the rectangle holds, from the bottom up, and is elided past them (FittingLabel).
+    static FittingLabel* fittedText(QWidget* parent, const QString& name, const QString& text,
+                                    const QRect& geometry, const QColor& colour, bool bold);
+    // The height of a line of those texts.
+    static int textLineHeight();
 };

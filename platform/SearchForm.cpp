@@ -1,6 +1,7 @@
 #include "platform/SearchForm.h"
 
 #include "platform/Artwork.h"
+#include "platform/FittingLabel.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "platform/Messages.h"
@@ -86,18 +87,22 @@ void SearchForm::buildCriteria(std::span<const Box> boxes)
     }
 
     const QFont boxFont = Fonts::font(Fonts::verdana, 12, true);
+    // A caption has room for two lines, so that a field title as long as the card shows it is read
+    // whole here too; a single line sits right above its box. The caption ends above the reach of
+    // the box's highlight frame, which ends above the next caption.
+    const int captionHeight = 2 * ResultListPanel::textLineHeight();
+    const int rowHeight = captionHeight + 4 + 34 + 8;
     for (const Box& row : boxes) {
         const int x = 150 + row.column * 420;
-        const int y = 100 + row.row * 74;
+        const int y = 86 + row.row * rowHeight;
         const int width = row.wide ? 820 : 400;
-        // The caption ends above the reach of the box's highlight frame.
-        m_captions.append(ResultListPanel::textLine(m_panAvvio, QString::fromLatin1(row.caption),
-                                                    QString::fromUtf8(row.captionText),
-                                                    QRect(x, y, width, 20), QColor(0x16, 0x31, 0x5E), true));
+        m_captions.append(ResultListPanel::fittedText(
+            m_panAvvio, QString::fromLatin1(row.caption), QString::fromUtf8(row.captionText),
+            QRect(x, y, width, captionHeight), QColor(0x16, 0x31, 0x5E), true));
         auto* box = new QLineEdit(m_panAvvio);
         box->setObjectName(QString::fromLatin1(row.box));
         box->setFont(boxFont);
-        box->setGeometry(x, y + 24, width, 34);
+        box->setGeometry(x, y + captionHeight + 4, width, 34);
         m_boxes.append(box);
         Ui::highlightFrame(box, QString::fromLatin1(row.frame));
     }

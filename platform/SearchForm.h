@@ -7,6 +7,7 @@
 #include <QString>
 #include <span>
 
+class FittingLabel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -66,7 +67,7 @@ protected:
     void FormShow() override;
     void FormClose() override;
 
-    QLabel* captionLabel(int box) const { return m_captions.at(box); }
+    FittingLabel* captionLabel(int box) const { return m_captions.at(box); }
 
 private:
     void FormCreate();
@@ -76,7 +77,7 @@ private:
     QWidget* m_panAvvio = nullptr;
     ResultListPanel* m_panContainer = nullptr;
     QList<QLineEdit*> m_boxes;
-    QList<QLabel*> m_captions;
+    QList<FittingLabel*> m_captions;
     QLabel* m_lblMemory = nullptr;
     QLabel* m_lblConta = nullptr;
     QLabel* m_lblAttendere = nullptr;

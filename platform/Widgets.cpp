@@ -1,6 +1,7 @@
 #include "platform/Widgets.h"
 
 #include "platform/Artwork.h"
+#include "platform/FittingLabel.h"
 #include "platform/Guard.h"
 #include "platform/SafeFile.h"
 
@@ -303,9 +304,11 @@ void Ui::gradientBackground(QWidget* widget, const QColor& top, const QColor& bo
                               .arg(widget->objectName(), top.name(), bottom.name()));
 }
 
-QLabel* Ui::titleBand(const QString& objectName, QWidget* parent, int pointSize, bool italic)
+namespace {
+
+// The look of a title band, given to a label of any kind.
+template <class Label> Label* styledBand(Label* label, const QString& objectName, int pointSize, bool italic)
 {
-    auto* label = new QLabel(parent);
     label->setObjectName(objectName);
     QFont f(QStringLiteral("Arial"), pointSize, QFont::Bold, italic);
     label->setFont(f);
@@ -316,6 +319,19 @@ QLabel* Ui::titleBand(const QString& objectName, QWidget* parent, int pointSize,
                        "stop:1 #16315e); color: #f4f7ff; padding: 6px; border-radius: 4px; }")
             .arg(objectName));
     return label;
+}
+
+} // namespace
+
+QLabel* Ui::titleBand(const QString& objectName, QWidget* parent, int pointSize, bool italic)
+{
+    return styledBand(new QLabel(parent), objectName, pointSize, italic);
+}
+
+FittingLabel* Ui::fittingTitleBand(const QString& objectName, QWidget* parent, int pointSize, bool italic,
+                                   qreal leastPointSize)
+{
+    return styledBand(new FittingLabel(parent, objectName, leastPointSize), objectName, pointSize, italic);
 }
 
 namespace {
@@ -344,9 +360,9 @@ void applyLook(QWidget* widget, const Ui::Look& look)
     }
 }
 
-QLabel* namedLabel(QWidget* parent, const QString& name, const Ui::Look& look)
+template <class Label = QLabel> Label* namedLabel(QWidget* parent, const QString& name, const Ui::Look& look)
 {
-    auto* l = new QLabel(parent);
+    auto* l = new Label(parent);
     if (!name.isEmpty())
         l->setObjectName(name);
     applyLook(l, look);
@@ -372,6 +388,15 @@ QPushButton* Ui::button(QWidget* parent, const QString& name, const QString& cap
 QLabel* Ui::label(QWidget* parent, const QString& name, const QString& text, const Look& look)
 {
     QLabel* l = namedLabel(parent, name, look);
+    l->setText(text);
+    return l;
+}
+
+FittingLabel* Ui::fittingLabel(QWidget* parent, const QString& name, const QString& text, const Look& look,
+                               qreal leastPointSize)
+{
+    auto* l = namedLabel<FittingLabel>(parent, name, look);
+    l->setLeastPointSize(leastPointSize);
     l->setText(text);
     return l;
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 
+class FittingLabel;
 class QLineEdit;
 class QFrame;
 class QPushButton;
@@ -83,6 +84,10 @@ struct Look
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const Look& look = {});
 // A text label with its objectName.
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const Look& look = {});
+// The same for a text of any length, fitted into the label's rectangle in type no smaller than
+// leastPointSize (0: the look's own size); see FittingLabel.
+FittingLabel* fittingLabel(QWidget* parent, const QString& name, const QString& text, const Look& look = {},
+                           qreal leastPointSize = 0);
 // A label showing a picture at its own size; name may be empty for a decoration.
 QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap, const Look& look = {});
 // The heading row of the password windows: the program's logo (imgLogo) at the left and the
@@ -146,6 +151,10 @@ private:
 void gradientBackground(QWidget* widget, const QColor& top, const QColor& bottom);
 // A coloured title band label: large bold centred light text.
 QLabel* titleBand(const QString& objectName, QWidget* parent, int pointSize = 26, bool italic = false);
+// The same band for a text of any length, fitted into the band in type no smaller than
+// leastPointSize; see FittingLabel.
+FittingLabel* fittingTitleBand(const QString& objectName, QWidget* parent, int pointSize, bool italic,
+                               qreal leastPointSize);
 // A picture scaled into a frame, keeping the frame's size.
 void showScaled(QLabel* frame, const QPixmap& picture);
 

@@ -3,6 +3,7 @@
 #include "archive/TfrmDatabase.h"
 #include "customers/TfrmClienti.h"
 #include "platform/Artwork.h"
+#include "platform/FittingLabel.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 #include "platform/TIniFile.h"
@@ -61,9 +62,17 @@ const Command kCommands[] = {
     {&TfrmAvvio::imgEsci, "imgEsci", [] { return Artwork::icon(Icon::Exit, 40); }, &TfrmAvvio::imgEsciClick},
 };
 
-QLabel* band(const char* name, QWidget* parent, int pointSize, bool bold, bool italic)
+// The smallest type a long name or subtitle is shrunk to: larger than the body text of the other
+// windows, and small enough for two lines of it to fit in either band.
+constexpr qreal kLeastBandPoints = 12;
+
+// A band one line of its type high, as wide as the panel lets it be: a longer text shrinks, then
+// takes a second line, and is elided only past that (FittingLabel). The panel keeps its height and
+// width whatever the user has typed.
+FittingLabel* band(const char* name, QWidget* parent, int pointSize, bool bold, bool italic)
 {
-    QLabel* label = Ui::titleBand(QString::fromLatin1(name), parent, pointSize, italic);
+    FittingLabel* label =
+        Ui::fittingTitleBand(QString::fromLatin1(name), parent, pointSize, italic, kLeastBandPoints);
     QFont f(QStringLiteral("Arial"), pointSize, bold ? QFont::Bold : QFont::Normal, italic);
     label->setFont(f);
     label->setTextFormat(Qt::PlainText);                  // names are shown as stored, never as markup

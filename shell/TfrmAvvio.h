@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/FittingLabel.h"
 #include "platform/TForm.h"
 
 class QFrame;
-class QLabel;
 class PictureBox;
 class PictureCommand;
 
@@ -16,8 +16,8 @@ public:
     explicit TfrmAvvio(QWidget* owner = nullptr);
 
     QFrame* pnlAvvio = nullptr;
-    QLabel* titNomeArchivio = nullptr;
-    QLabel* titSottotitolo = nullptr;
+    FittingLabel* titNomeArchivio = nullptr;
+    FittingLabel* titSottotitolo = nullptr;
     PictureBox* imgLogo = nullptr;
     PictureBox* imgTemp = nullptr;
     PictureCommand* cmdImpostazioni = nullptr;

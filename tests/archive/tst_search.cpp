@@ -4,6 +4,7 @@
 #include "archive/TfrmDatabase.h"
 #include "archive/TfrmSegnalati.h"
 #include "archive/TfrmTrovaDatabase.h"
+#include "platform/FittingLabel.h"
 #include "platform/Messages.h"
 #include "platform/Platform.h"
 #include "platform/Report.h"
@@ -70,6 +71,22 @@ void search(TfrmTrovaDatabase& form, const QMap<int, QString>& criteria = {})
     for (auto it = criteria.begin(); it != criteria.end(); ++it)
         child<QLineEdit>(&form, QString::fromLatin1(boxes[it.key()]))->setText(it.value());
     QTest::mouseClick(child<QPushButton>(&form, "btnCerca"), Qt::LeftButton);
+}
+
+// What is wrong with a caption that should show its title whole, or elided with the title in the
+// tooltip; empty when nothing is.
+QString captionShows(const FittingLabel* caption, bool whole)
+{
+    QStringList faults = fittedTextFaults(caption, 10);
+    if (caption->isElided() == whole)
+        faults << (whole ? QStringLiteral("elided") : QStringLiteral("not elided"));
+    if (caption->toolTip() != (whole ? QString() : caption->text()))
+        faults << QStringLiteral("tooltip \"%1\"").arg(caption->toolTip());
+    return faults.isEmpty() ? QString()
+                            : QStringLiteral("%1 %2 wide: %3")
+                                  .arg(caption->objectName())
+                                  .arg(caption->width())
+                                  .arg(faults.join(QStringLiteral("; ")));
 }
 
 QString cardText(const QString& name)
@@ -352,6 +369,44 @@ private slots:
         QCOMPARE(child<QLabel>(&form, "lblCliente")->text(), QString("Cognome e nome:"));
         QCOMPARE(child<QLabel>(&form, "lblPartitaIva")->text(), QString("Partita IVA:"));
         QVERIFY(folder.read("Rivavoza.ini").startsWith("\xEF\xBB\xBF")); // written back
+    }
+
+    // A field title as long as the record card shows it is read whole above its search box, on a
+    // second line if need be; a longer one ends in "…" with the whole title in the tooltip. The lines
+    // follow the caption's width: narrower, the title is elided; back at its width, whole again.
+    void longFieldTitles_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("as long as the card shows it")
+            << QStringLiteral("Anno di emissione secondo il catalogo Sassone specializzato") << true;
+        QTest::newRow("50 characters")
+            << QStringLiteral("Valore facciale in lire o in euro del francobollo") << true;
+        QTest::newRow("past two lines")
+            << QStringLiteral("Numero di catalogo Sassone, Unificato e Bolaffi con le varianti di colore, di "
+                              "dentellatura e di filigrana, e le prove di stampa conosciute")
+            << false;
+        QTest::newRow("one word past two lines") << QString(80, QLatin1Char('w')) << false;
+    }
+    void longFieldTitles()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, whole);
+        ProgramFolderFixture folder;
+        folder.write("Rivavoza.ini",
+                     "[Nome campi]\nCampo 01=" + title.toUtf8() + "\nCampo 06=" + title.toUtf8() + "\n");
+        TfrmTrovaDatabase form;
+        form.show();
+        for (const char* name : {"titCampo01", "titCampo06"}) {
+            auto* caption = child<FittingLabel>(&form, name);
+            QCOMPARE(caption->text(), title);
+            const QSize size = caption->size();
+            QVERIFY2(captionShows(caption, whole).isEmpty(), qPrintable(captionShows(caption, whole)));
+            caption->resize(size.width() / 3, size.height());
+            QVERIFY2(captionShows(caption, false).isEmpty(), qPrintable(captionShows(caption, false)));
+            caption->resize(size);
+            QVERIFY2(captionShows(caption, whole).isEmpty(), qPrintable(captionShows(caption, whole)));
+        }
     }
 
     void missingSettingsFileGivesEmptyTitles()

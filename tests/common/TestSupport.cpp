@@ -1,5 +1,6 @@
 #include "tests/common/TestSupport.h"
 
+#include "platform/FittingLabel.h"
 #include "platform/Platform.h"
 #include "platform/ResultList.h"
 #include "platform/SearchForm.h"
@@ -15,6 +16,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QImageWriter>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QWheelEvent>
 #include <QWindow>
@@ -420,4 +423,33 @@ void closeFromWindowManager(QWidget* window)
     if (event.isAccepted())
         window->hide();
     QCoreApplication::processEvents();
+}
+
+QStringList fittedTextFaults(const FittingLabel* label, qreal leastPoints)
+{
+    QStringList found;
+    const QStringList lines = label->shownLines();
+    const QFontMetricsF metrics(label->shownFont());
+    const QRect room = label->contentsRect();
+    for (const QString& line : lines)
+        if (metrics.horizontalAdvance(line) > room.width())
+            found << QStringLiteral("the line \"%1\" is wider than the label").arg(line);
+    if (lines.size() * metrics.lineSpacing() - metrics.leading() > room.height())
+        found << QStringLiteral("%1 lines do not fit its height").arg(lines.size());
+    if (label->shownFont().pointSizeF() < leastPoints)
+        found << QStringLiteral("drawn in %1 points").arg(label->shownFont().pointSizeF());
+
+    // Lines are broken at blanks or inside a word: the blanks do not count.
+    static const QRegularExpression blanks(QStringLiteral("\\s"));
+    const QString text = QString(label->text()).remove(blanks);
+    const QString shown = lines.join(QString()).remove(blanks);
+    const bool whole = shown == text;
+    const bool elided = shown.endsWith(QChar(0x2026)) && text.startsWith(shown.chopped(1)) &&
+                        label->toolTip() == label->text();
+    if (!whole && !elided)
+        found << QStringLiteral("shows \"%1\" of \"%2\" (tooltip \"%3\")")
+                     .arg(lines.join(QLatin1Char('|')), label->text(), label->toolTip());
+    if (whole && !label->toolTip().isEmpty())
+        found << QStringLiteral("shown whole, with the tooltip \"%1\"").arg(label->toolTip());
+    return found;
 }

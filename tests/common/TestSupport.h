@@ -15,6 +15,7 @@
 #include <memory>
 #include <sys/resource.h>
 
+class FittingLabel;
 class QLineEdit;
 class ResultListView;
 class SearchForm;
@@ -225,3 +226,8 @@ QString pdfText(const QString& path);
 // spontaneous close event, the window hidden when the event is accepted; then the command it
 // started has its turn.
 void closeFromWindowManager(QWidget* window);
+
+// What is wrong with a text fitted into its label: a line wider than the label, more lines than its
+// height holds, type smaller than leastPoints, or a text shown neither whole nor cut short with "…"
+// and the whole text in the tooltip. Empty when nothing is.
+QStringList fittedTextFaults(const FittingLabel* label, qreal leastPoints);

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -109,6 +110,65 @@ private slots:
         QCOMPARE(frmAvvio->titNomeArchivio->textFormat(), Qt::PlainText);
         QCOMPARE(folder.read(QStringLiteral("Rivavoza.ini")), afterwards);
         QVERIFY(showsDefaultPicture());
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    // A name or subtitle too long for its band stays inside it: the type shrinks, down to 12
+    // points, and takes a second line; what does not fit even so ends in "…" with the whole text in
+    // the tooltip. The bands, and the panel around them, keep their size.
+    void longNameAndSubtitle_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("subtitle");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("80-character name")
+            << QStringLiteral(
+                   "Collezione Francobolli Antichi e Moderni della Famiglia Rossi-Bianchi di Firenze")
+            << QStringLiteral("Dal 1850 ai giorni nostri") << true;
+        QTest::newRow("long subtitle")
+            << QStringLiteral("Collezione Rossi")
+            << QStringLiteral("Francobolli, cartoline e lettere viaggiate del Regno di Sardegna, del Regno "
+                              "d'Italia e della Repubblica Italiana dal 1850 al 2000")
+            << true;
+        QTest::newRow("unbroken words, elided")
+            << QString(150, QLatin1Char('W'))
+            << QStringLiteral("Francobolli") + QString(200, QLatin1Char('m')) << false;
+    }
+    void longNameAndSubtitle()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, subtitle);
+        QFETCH(bool, whole);
+        ProgramFolderFixture folder;
+        Msg::Recorder messages;
+        // Shown at the size of a laptop's work area, wider than the panel needs.
+        const auto show = [&folder](const QString& ini) {
+            folder.write(QStringLiteral("Rivavoza.ini"), ini.toUtf8());
+            frmAvvio->show();
+            frmAvvio->setWindowState(Qt::WindowNoState);
+            frmAvvio->resize(1270, 680);
+            for (int i = 0; i < 3; ++i) { // the layouts of the panel, its scroll area and the window
+                frmAvvio->layout()->activate();
+                QCoreApplication::processEvents();
+            }
+        };
+        show(QStringLiteral("[Database]\nNome Rivavoza=Collezione\n"));
+        const QSize panel = frmAvvio->pnlAvvio->size();
+        const QSize nameBand = frmAvvio->titNomeArchivio->size();
+        const QSize subtitleBand = frmAvvio->titSottotitolo->size();
+        frmAvvio->hide();
+
+        show(QStringLiteral("[Database]\nNome Rivavoza=%1\nSottotitolo Rivavoza=%2\n").arg(name, subtitle));
+        QCOMPARE(frmAvvio->pnlAvvio->size(), panel);
+        QCOMPARE(frmAvvio->titNomeArchivio->size(), nameBand);
+        QCOMPARE(frmAvvio->titSottotitolo->size(), subtitleBand);
+        for (FittingLabel* band : {frmAvvio->titNomeArchivio, frmAvvio->titSottotitolo}) {
+            const QStringList faults = fittedTextFaults(band, 12);
+            QVERIFY2(faults.isEmpty(),
+                     qPrintable(band->objectName() + QStringLiteral(": ") + faults.join("; ")));
+        }
+        QCOMPARE(frmAvvio->titNomeArchivio->text(), name); // the whole text, as stored
+        QCOMPARE(!frmAvvio->titNomeArchivio->isElided() && !frmAvvio->titSottotitolo->isElided(), whole);
         QVERIFY(messages.messages.isEmpty());
     }
 

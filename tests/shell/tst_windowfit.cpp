@@ -1,7 +1,8 @@
 // Every window of the program fits a laptop's work area of 1280 x 720: its least size, with the
 // window manager's frame around it, is no larger, and once it is shown at that size (a sizeable
 // window filling the work area, a fixed window at its own size) no control is drawn over another,
-// none is cut off by its window or a panel, none is squeezed below the room its text needs, a
+// none is cut off by its window or a panel, none is squeezed below the room its text needs, a text
+// of the user's fitted into its label is shown whole or elided with the whole in its tooltip, a
 // highlight frame covers nothing but its own box, and a window that can scroll its content does not
 // need to. Run offscreen, the screen is made the size of the work area.
 #include "archive/TfrmAllegaCartella.h"
@@ -17,6 +18,7 @@
 #include "customers/TfrmExpClienti.h"
 #include "customers/TfrmRicontatta.h"
 #include "customers/TfrmTrovaClienti.h"
+#include "platform/FittingLabel.h"
 #include "shell/Globals.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
@@ -171,6 +173,9 @@ QSize leastSize(const QWidget* w)
         .expandedTo(w->minimumSize());
 }
 
+// The smallest type a text of the user's may be shrunk to: the size of the program's body text.
+constexpr qreal kLeastPoints = 10;
+
 // Everything wrong with the window as it stands, one line per fault.
 QStringList faults(QWidget* window)
 {
@@ -209,6 +214,9 @@ QStringList faults(QWidget* window)
             if (p == window)
                 break;
         }
+        if (auto* fitted = qobject_cast<const FittingLabel*>(w))
+            for (const QString& fault : fittedTextFaults(fitted, kLeastPoints))
+                found << describe(w, r) + QStringLiteral(": ") + fault;
         // Squeezed below the room its text or picture needs.
         const QSize least = leastSize(w);
         if (w->width() < least.width() || w->height() < least.height())
@@ -257,6 +265,22 @@ QStringList faults(QWidget* window)
     return found;
 }
 
+// The settings file with the archive's name and subtitle.
+QByteArray archiveNames(const QString& name, const QString& subtitle)
+{
+    return "\xEF\xBB\xBF[Database]\nNome Rivavoza=" + name.toUtf8() +
+           "\nSottotitolo Rivavoza=" + subtitle.toUtf8() + "\n";
+}
+
+// The settings file with the titles of the first fields.
+QByteArray fieldTitles(const QStringList& titles)
+{
+    QByteArray ini("\xEF\xBB\xBF[Nome campi]\n");
+    for (qsizetype i = 0; i < titles.size(); ++i)
+        ini += QStringLiteral("Campo %1=%2\n").arg(i + 1, 2, 10, QLatin1Char('0')).arg(titles[i]).toUtf8();
+    return ini;
+}
+
 void settle(QWidget* window)
 {
     for (int i = 0; i < 3; ++i) {
@@ -297,11 +321,12 @@ private slots:
     void fitsWorkArea_data()
     {
         QTest::addColumn<QString>("window");
+        QTest::addColumn<QByteArray>("settings"); // Rivavoza.ini; none when empty
         const char* const mainWindows[] = {"frmPassword",     "frmCambiaPassword", "frmAvvio",
                                            "frmDatabase",     "frmClienti",        "frmMenuImpostazioni",
                                            "frmImpostaAvvio", "frmImpostaCampi"};
         for (const char* name : mainWindows)
-            QTest::newRow(name) << QString::fromLatin1(name);
+            QTest::newRow(name) << QString::fromLatin1(name) << QByteArray();
         const char* const secondary[] = {"attachments",
                                          "folder",
                                          "zoom",
@@ -324,12 +349,44 @@ private slots:
                                          "payment card check",
                                          "IBAN check"};
         for (const char* name : secondary)
-            QTest::newRow(name) << QString::fromLatin1(name);
+            QTest::newRow(name) << QString::fromLatin1(name) << QByteArray();
+
+        // Names, subtitles and field titles as long as the user cares to type them: the texts
+        // stay inside their bands and captions, and no command leaves the screen.
+        QTest::newRow("frmAvvio, long name")
+            << QStringLiteral("frmAvvio")
+            << archiveNames(QStringLiteral("Collezione Francobolli Antichi e Moderni della Famiglia "
+                                           "Rossi-Bianchi di Firenze"),
+                            QStringLiteral("Dal 1850 ai giorni nostri"));
+        QTest::newRow("frmAvvio, long subtitle")
+            << QStringLiteral("frmAvvio")
+            << archiveNames(
+                   QStringLiteral("Collezione Rossi"),
+                   QStringLiteral("Francobolli, cartoline e lettere viaggiate del Regno di Sardegna, "
+                                  "del Regno d'Italia e della Repubblica Italiana dal 1850 al 2000, "
+                                  "con annulli, varietà e falsi per servire"));
+        QTest::newRow("frmAvvio, unbroken words")
+            << QStringLiteral("frmAvvio")
+            << archiveNames(QString(90, QLatin1Char('W')),
+                            QStringLiteral("Francobolli") + QString(110, QLatin1Char('m')));
+        QTest::newRow("record search, long titles")
+            << QStringLiteral("record search")
+            << fieldTitles({QStringLiteral("Anno di emissione secondo il catalogo Sassone specializzato"),
+                            QStringLiteral("Valore facciale in lire o in euro del francobollo"),
+                            QStringLiteral("Numero di catalogo Sassone, Unificato e Bolaffi con le varianti "
+                                           "di colore, di dentellatura e di filigrana, e le prove di stampa "
+                                           "conosciute"),
+                            QStringLiteral("Tiratura"),
+                            QStringLiteral("Dentellatura") + QString(60, QLatin1Char('w')),
+                            QStringLiteral("Condizioni di conservazione (nuovo, linguellato, usato)")});
     }
 
     void fitsWorkArea()
     {
         QFETCH(QString, window);
+        QFETCH(QByteArray, settings);
+        if (!settings.isEmpty())
+            m_fixture->folder.write(QStringLiteral("Rivavoza.ini"), settings);
         std::unique_ptr<TForm> made;
         TForm* w;
         if (window.startsWith(QLatin1String("frm"))) {

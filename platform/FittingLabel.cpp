@@ -1,0 +1,243 @@
+#include "platform/FittingLabel.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+#include <cmath>
+
+namespace {
+
+constexpr QChar kEllipsis(0x2026);
+
+// The text broken into lines no wider than width: between words where it can, anywhere in a word
+// longer than a line. Each line keeps its place in the text; the blanks it ends in are not drawn.
+struct Line
+{
+    qsizetype start;
+    QString text;
+};
+
+QList<Line> wrap(const QString& text, const QFont& font, qreal width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QList<Line> lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        QString piece = text.mid(line.textStart(), line.textLength());
+        while (!piece.isEmpty() && piece.back().isSpace())
+            piece.chop(1);
+        lines.append({line.textStart(), piece});
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// How many lines of the font the height holds; always one at least.
+int linesIn(const QFontMetricsF& metrics, qreal height)
+{
+    const int lines = int(std::floor((height + metrics.leading()) / metrics.lineSpacing() + 1e-6));
+    return std::max(1, lines);
+}
+
+bool allFit(const QList<Line>& lines, const QFontMetricsF& metrics, qreal width)
+{
+    for (const Line& line : lines)
+        if (metrics.horizontalAdvance(line.text) > width)
+            return false;
+    return true;
+}
+
+// Lines of even length read better than a full line and a lone word after it: the text wrapped at
+// the narrowest width that still takes no more lines.
+QList<Line> balanced(const QString& text, const QFont& font, qreal width, qsizetype lines)
+{
+    const QFontMetricsF metrics(font);
+    qreal narrow = width / lines;
+    qreal wide = width;
+    while (wide - narrow > 1) {
+        const qreal middle = (narrow + wide) / 2;
+        const QList<Line> tried = wrap(text, font, middle);
+        if (tried.size() <= lines && allFit(tried, metrics, middle))
+            wide = middle;
+        else
+            narrow = middle;
+    }
+    return wrap(text, font, wide);
+}
+
+} // namespace
+
+FittingLabel::FittingLabel(QWidget* parent, const QString& objectName, qreal leastPointSize)
+    : QLabel(parent), m_leastPointSize(leastPointSize)
+{
+    setObjectName(objectName);
+    setTextFormat(Qt::PlainText);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+void FittingLabel::setText(const QString& text)
+{
+    QLabel::setText(text);
+    refresh();
+}
+
+void FittingLabel::setLeastPointSize(qreal points)
+{
+    m_leastPointSize = points;
+    m_fitted = false;
+    refresh();
+}
+
+QStringList FittingLabel::shownLines() const
+{
+    fit();
+    return m_lines;
+}
+
+QFont FittingLabel::shownFont() const
+{
+    fit();
+    return m_shownFont;
+}
+
+bool FittingLabel::isElided() const
+{
+    fit();
+    return m_elided;
+}
+
+QSize FittingLabel::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    const QMargins margins = contentsMargins();
+    return QSize(metrics.horizontalAdvance(text()), metrics.height()) +
+           QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+}
+
+QSize FittingLabel::minimumSizeHint() const
+{
+    const QFontMetrics metrics(leastFont());
+    const QMargins margins = contentsMargins();
+    return QSize(metrics.horizontalAdvance(QStringLiteral("W…")), metrics.height()) +
+           QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+}
+
+QFont FittingLabel::leastFont() const
+{
+    QFont least = font();
+    if (m_leastPointSize > 0 && least.pointSizeF() > m_leastPointSize)
+        least.setPointSizeF(m_leastPointSize);
+    return least;
+}
+
+bool FittingLabel::fit() const
+{
+    const QString text = this->text();
+    const QSize room = contentsRect().size();
+    if (m_fitted && text == m_fittedText && room == m_fittedSize && font() == m_fittedFont)
+        return false;
+    m_fitted = true;
+    m_fittedText = text;
+    m_fittedSize = room;
+    m_fittedFont = font();
+    m_lines.clear();
+    m_shownFont = font();
+    m_elided = false;
+    if (text.isEmpty())
+        return true;
+
+    const qreal width = std::max(1, room.width());
+    const qreal least = leastFont().pointSizeF();
+    // The largest size, a point at a time, in which the lines the height holds take the whole text.
+    QFont f = font();
+    for (qreal points = f.pointSizeF();; points = std::max(least, points - 1)) {
+        if (points > 0)
+            f.setPointSizeF(points);
+        const QFontMetricsF metrics(f);
+        const int lines = linesIn(metrics, room.height());
+        QList<Line> wrapped = wrap(text, f, width);
+        m_shownFont = f;
+        if (wrapped.size() <= lines && allFit(wrapped, metrics, width)) {
+            if (wrapped.size() > 1)
+                wrapped = balanced(text, f, width, wrapped.size());
+            for (const Line& line : wrapped)
+                m_lines.append(line.text);
+            return true;
+        }
+        if (points <= least || points <= 0) {
+            // Even the least size does not hold it: the last line that fits ends in "…".
+            for (qsizetype i = 0; i + 1 < lines && i + 1 < wrapped.size(); ++i)
+                m_lines.append(wrapped[i].text);
+            const qsizetype rest = wrapped[m_lines.size()].start;
+            QString last = metrics.elidedText(text.mid(rest), Qt::ElideRight, width);
+            if (last.endsWith(kEllipsis)) { // "di …" reads as "di…"
+                last.chop(1);
+                while (!last.isEmpty() && last.back().isSpace())
+                    last.chop(1);
+                last += kEllipsis;
+            }
+            m_lines.append(last);
+            m_elided = true;
+            return true;
+        }
+    }
+}
+
+void FittingLabel::refresh()
+{
+    if (!fit())
+        return;
+    setToolTip(m_elided ? text() : QString());
+    update();
+}
+
+void FittingLabel::paintEvent(QPaintEvent*)
+{
+    // A text set through QLabel, out of reach of setText above, is fitted here.
+    if (fit())
+        setToolTip(m_elided ? text() : QString());
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setFont(m_shownFont);
+    painter.setPen(palette().color(foregroundRole()));
+
+    const QRectF area = contentsRect();
+    const QFontMetricsF metrics(m_shownFont);
+    const qreal block = m_lines.size() * metrics.lineSpacing() - metrics.leading();
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    qreal y = area.top() + (area.height() - block) / 2;
+    if (align & Qt::AlignTop)
+        y = area.top();
+    else if (align & Qt::AlignBottom)
+        y = area.bottom() - block;
+    for (const QString& line : m_lines) {
+        const qreal advance = metrics.horizontalAdvance(line);
+        qreal x = area.left();
+        if (align & Qt::AlignRight)
+            x = area.right() - advance;
+        else if (align & Qt::AlignHCenter)
+            x = area.left() + (area.width() - advance) / 2;
+        painter.drawText(QPointF(x, y + metrics.ascent()), line);
+        y += metrics.lineSpacing();
+    }
+}
+
+void FittingLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    refresh();
+}
+
+void FittingLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ContentsRectChange ||
+        event->type() == QEvent::StyleChange)
+        refresh();
+}
