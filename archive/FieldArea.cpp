@@ -1,6 +1,7 @@
 #include "archive/FieldArea.h"
 
 #include "platform/Artwork.h"
+#include "platform/FittingLabel.h"
 #include "platform/Widgets.h"
 
 #include <QFrame>
@@ -109,12 +110,10 @@ FieldArea buildFieldArea(QWidget* parent, FieldAreaUse use)
     const QFont boxFont(QStringLiteral("Arial"), 11, QFont::Bold);
     for (const FieldAreaRow& row : fieldAreaRows()) {
         const int i = row.number - 1;
-        auto* title = new QLabel(area.widget);
-        title->setObjectName(fieldName("titCampo", row.number));
+        // As wide as the box below it: a longer title ends in "…", whole in its tooltip, and never
+        // widens the box.
+        auto* title = new FittingLabel(area.widget, fieldName("titCampo", row.number));
         title->setFont(titleFont);
-        title->setWordWrap(false);
-        title->setTextFormat(Qt::PlainText);
-        // As wide as the box below it: a longer title is cut at the box's edge, never widens it.
         title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         title->setStyleSheet(QStringLiteral("color: #1b3a6b;"));
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 
+class FittingLabel;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -37,7 +38,7 @@ struct FieldArea
     QPushButton* btnSfoglia = nullptr;
     PictureCommand* btnCancFoto = nullptr;
     PictureCommand* btnZoom = nullptr;
-    std::array<QLabel*, 14> titCampo{};
+    std::array<FittingLabel*, 14> titCampo{}; // a title longer than its box ends in "…"
     std::array<QLineEdit*, 14> txtCampo{};
     std::array<QFrame*, 14> effCampo{};
 };

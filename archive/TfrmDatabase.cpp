@@ -2,6 +2,7 @@
 
 #include "archive/DatabaseCard.h"
 #include "platform/Cards.h"
+#include "platform/FittingLabel.h"
 
 #include "archive/ArchiveFile.h"
 #include "platform/FileDialog.h"

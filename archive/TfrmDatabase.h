@@ -74,7 +74,7 @@ private:
 
     FieldArea m_area;
     Cards::Machine* m_card = nullptr;
-    QLabel* m_nomeArchivio = nullptr;
+    FittingLabel* m_nomeArchivio = nullptr;
     QCheckBox* m_segnala = nullptr;
     QLabel* m_info = nullptr;
 };

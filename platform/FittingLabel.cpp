@@ -112,20 +112,22 @@ bool FittingLabel::isElided() const
     return m_elided;
 }
 
+// Room for a line of text in the font, its height rounded up so that a line always fits.
+static QSize lineSize(const QFont& font, const QString& text, const QMargins& margins)
+{
+    const QFontMetricsF metrics(font);
+    return QSize(int(std::ceil(metrics.horizontalAdvance(text))), int(std::ceil(metrics.height()))) +
+           QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+}
+
 QSize FittingLabel::sizeHint() const
 {
-    const QFontMetrics metrics(font());
-    const QMargins margins = contentsMargins();
-    return QSize(metrics.horizontalAdvance(text()), metrics.height()) +
-           QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    return lineSize(font(), text(), contentsMargins());
 }
 
 QSize FittingLabel::minimumSizeHint() const
 {
-    const QFontMetrics metrics(leastFont());
-    const QMargins margins = contentsMargins();
-    return QSize(metrics.horizontalAdvance(QStringLiteral("W…")), metrics.height()) +
-           QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    return lineSize(leastFont(), QStringLiteral("W…"), contentsMargins());
 }
 
 QFont FittingLabel::leastFont() const

@@ -304,12 +304,10 @@ void Ui::gradientBackground(QWidget* widget, const QColor& top, const QColor& bo
                               .arg(widget->objectName(), top.name(), bottom.name()));
 }
 
-namespace {
-
-// The look of a title band, given to a label of any kind.
-template <class Label> Label* styledBand(Label* label, const QString& objectName, int pointSize, bool italic)
+FittingLabel* Ui::titleBand(const QString& objectName, QWidget* parent, int pointSize, bool italic,
+                            qreal leastPointSize)
 {
-    label->setObjectName(objectName);
+    auto* label = new FittingLabel(parent, objectName, leastPointSize);
     QFont f(QStringLiteral("Arial"), pointSize, QFont::Bold, italic);
     label->setFont(f);
     label->setAlignment(Qt::AlignCenter);
@@ -319,19 +317,6 @@ template <class Label> Label* styledBand(Label* label, const QString& objectName
                        "stop:1 #16315e); color: #f4f7ff; padding: 6px; border-radius: 4px; }")
             .arg(objectName));
     return label;
-}
-
-} // namespace
-
-QLabel* Ui::titleBand(const QString& objectName, QWidget* parent, int pointSize, bool italic)
-{
-    return styledBand(new QLabel(parent), objectName, pointSize, italic);
-}
-
-FittingLabel* Ui::fittingTitleBand(const QString& objectName, QWidget* parent, int pointSize, bool italic,
-                                   qreal leastPointSize)
-{
-    return styledBand(new FittingLabel(parent, objectName, leastPointSize), objectName, pointSize, italic);
 }
 
 namespace {

@@ -149,12 +149,10 @@ private:
 
 // Gradient background (top to bottom) of a window or panel, drawn by a style rule on its name.
 void gradientBackground(QWidget* widget, const QColor& top, const QColor& bottom);
-// A coloured title band label: large bold centred light text.
-QLabel* titleBand(const QString& objectName, QWidget* parent, int pointSize = 26, bool italic = false);
-// The same band for a text of any length, fitted into the band in type no smaller than
-// leastPointSize; see FittingLabel.
-FittingLabel* fittingTitleBand(const QString& objectName, QWidget* parent, int pointSize, bool italic,
-                               qreal leastPointSize);
+// A coloured title band label: large bold centred light text, of any length, fitted into the
+// band in type no smaller than leastPointSize (see FittingLabel).
+FittingLabel* titleBand(const QString& objectName, QWidget* parent, int pointSize, bool italic,
+                        qreal leastPointSize);
 // A picture scaled into a frame, keeping the frame's size.
 void showScaled(QLabel* frame, const QPixmap& picture);
 

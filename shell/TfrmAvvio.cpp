@@ -72,7 +72,7 @@ constexpr qreal kLeastBandPoints = 12;
 FittingLabel* band(const char* name, QWidget* parent, int pointSize, bool bold, bool italic)
 {
     FittingLabel* label =
-        Ui::fittingTitleBand(QString::fromLatin1(name), parent, pointSize, italic, kLeastBandPoints);
+        Ui::titleBand(QString::fromLatin1(name), parent, pointSize, italic, kLeastBandPoints);
     QFont f(QStringLiteral("Arial"), pointSize, bold ? QFont::Bold : QFont::Normal, italic);
     label->setFont(f);
     label->setTextFormat(Qt::PlainText);                  // names are shown as stored, never as markup

@@ -1,6 +1,7 @@
 #include "shell/TfrmImpostaCampi.h"
 
 #include "platform/Artwork.h"
+#include "platform/FittingLabel.h"
 #include "platform/Guard.h"
 #include "platform/Messages.h"
 #include "platform/Platform.h"
@@ -82,10 +83,9 @@ void TfrmImpostaCampi::buildWindow()
     title->setAlignment(Qt::AlignCenter);
 
     // The name band of the record card.
-    titNomeArchivio = Ui::titleBand(QStringLiteral("titNomeArchivio"), content, 20);
+    titNomeArchivio = Ui::titleBand(QStringLiteral("titNomeArchivio"), content, 20, false, 12);
     titNomeArchivio->setFixedHeight(44);
     titNomeArchivio->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    titNomeArchivio->setTextFormat(Qt::PlainText); // the name as stored, never as markup
 
     // The very field area of the record card, at the card's margins, so every title shows here
     // exactly as it will there.
@@ -94,7 +94,7 @@ void TfrmImpostaCampi::buildWindow()
     // The label above a box follows the box's trimmed text at every key release.
     for (int i = 0; i < 14; ++i) {
         QLineEdit* box = m_campi.txtCampo[i];
-        QLabel* label = m_campi.titCampo[i];
+        FittingLabel* label = m_campi.titCampo[i];
         box->setMaxLength(std::numeric_limits<int>::max()); // no maximum length: a long title stays whole
         Ui::onKeyRelease(box, [box, label] { label->setText(Text::trim(box->text())); });
     }

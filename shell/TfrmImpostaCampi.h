@@ -23,7 +23,7 @@ private:
     void btnAnnullaClick();
 
     FieldArea m_campi;
-    QLabel* titNomeArchivio = nullptr;
+    FittingLabel* titNomeArchivio = nullptr;
     QPushButton* btnAnnulla = nullptr;
     QPushButton* btnApplica = nullptr;
     QLabel* panInfo = nullptr;

@@ -214,9 +214,19 @@ QStringList faults(QWidget* window)
             if (p == window)
                 break;
         }
-        if (auto* fitted = qobject_cast<const FittingLabel*>(w))
+        if (auto* fitted = qobject_cast<const FittingLabel*>(w)) {
             for (const QString& fault : fittedTextFaults(fitted, kLeastPoints))
                 found << describe(w, r) + QStringLiteral(": ") + fault;
+        } else if (auto* label = qobject_cast<const QLabel*>(w);
+                   label && !label->wordWrap() && !label->text().isEmpty() &&
+                   label->textFormat() != Qt::RichText && !Qt::mightBeRichText(label->text())) {
+            // A one-line text wider than its label is cut wherever the label's policy lets it be.
+            const qreal needed = QFontMetricsF(label->font()).horizontalAdvance(label->text());
+            if (needed > label->contentsRect().width() + 0.5)
+                found << QStringLiteral("%1 cuts its text \"%2\" (%3 wide)")
+                             .arg(describe(w, r), label->text())
+                             .arg(needed);
+        }
         // Squeezed below the room its text or picture needs.
         const QSize least = leastSize(w);
         if (w->width() < least.width() || w->height() < least.height())
@@ -369,16 +379,21 @@ private slots:
             << QStringLiteral("frmAvvio")
             << archiveNames(QString(90, QLatin1Char('W')),
                             QStringLiteral("Francobolli") + QString(110, QLatin1Char('m')));
-        QTest::newRow("record search, long titles")
-            << QStringLiteral("record search")
-            << fieldTitles({QStringLiteral("Anno di emissione secondo il catalogo Sassone specializzato"),
-                            QStringLiteral("Valore facciale in lire o in euro del francobollo"),
-                            QStringLiteral("Numero di catalogo Sassone, Unificato e Bolaffi con le varianti "
-                                           "di colore, di dentellatura e di filigrana, e le prove di stampa "
-                                           "conosciute"),
-                            QStringLiteral("Tiratura"),
-                            QStringLiteral("Dentellatura") + QString(60, QLatin1Char('w')),
-                            QStringLiteral("Condizioni di conservazione (nuovo, linguellato, usato)")});
+        const QByteArray longTitles = fieldTitles(
+            {QStringLiteral("Anno di emissione secondo il catalogo Sassone specializzato"),
+             QStringLiteral("Valore facciale in lire o in euro del francobollo"),
+             QStringLiteral("Numero di catalogo Sassone, Unificato e Bolaffi con le varianti "
+                            "di colore, di dentellatura e di filigrana, e le prove di stampa "
+                            "conosciute"),
+             QStringLiteral("Tiratura"), QStringLiteral("Dentellatura") + QString(60, QLatin1Char('w')),
+             QStringLiteral("Condizioni di conservazione (nuovo, linguellato, usato)")});
+        QTest::newRow("record search, long titles") << QStringLiteral("record search") << longTitles;
+        // The card and the field-title window show the name in a band and each title above its box.
+        const QByteArray longName = archiveNames(QString(90, QLatin1Char('W')), QString()).mid(3);
+        QTest::newRow("frmDatabase, long name and titles")
+            << QStringLiteral("frmDatabase") << longTitles + longName;
+        QTest::newRow("frmImpostaCampi, long name and titles")
+            << QStringLiteral("frmImpostaCampi") << longTitles + longName;
     }
 
     void fitsWorkArea()
