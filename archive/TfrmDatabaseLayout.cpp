@@ -63,7 +63,7 @@ void TfrmDatabase::FormCreate()
     bodyLayout->setSpacing(8);
 
     auto* titleRow = new QHBoxLayout;
-    m_nomeArchivio = Ui::titleBand(QStringLiteral("titNomeArchivio"), body, 20, false, 12);
+    m_nomeArchivio = Ui::titleBand(QStringLiteral("titNomeArchivio"), body, 20);
     m_nomeArchivio->setFixedHeight(44);
     m_nomeArchivio->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     QFrame* flagFrame = Ui::roundedPanel(body, QStringLiteral("shpSegnala"), QStringLiteral("#fff6d5"),

@@ -36,15 +36,10 @@ bool Cp1252::holds(char32_t c)
 QStringList Cp1252::missing(const QString& text)
 {
     QStringList found;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool pair =
-            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
-        const QString ch = text.mid(i, pair ? 2 : 1);
-        if (pair)
-            ++i;
-        if ((pair || !holds(ch.at(0).unicode())) && !found.contains(ch))
-            found << ch;
-    }
+    qsizetype units = 1;
+    for (qsizetype i = 0; i < text.size(); i += units)
+        if (!holds(characterAt(text, i, &units)) && !found.contains(text.mid(i, units)))
+            found << text.mid(i, units);
     return found;
 }
 
@@ -52,15 +47,9 @@ QByteArray Cp1252::encode(const QString& text)
 {
     QByteArray out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            out.append('?');
-            ++i;
-            continue;
-        }
-        out.append(encodeOne(ch.unicode()));
-    }
+    qsizetype units = 1;
+    for (qsizetype i = 0; i < text.size(); i += units)
+        out.append(encodeOne(characterAt(text, i, &units)));
     return out;
 }
 

@@ -10,6 +10,18 @@ namespace Cp1252 {
 // One byte per character; a character the code page lacks becomes '?'.
 QByteArray encode(const QString& text);
 QString decode(const char* bytes, qsizetype length);
+// The character (Unicode code point) that starts at index i, and in *units how many UTF-16 units
+// it takes: two for a surrogate pair, one otherwise (a lone surrogate stands for itself).
+inline char32_t characterAt(const QString& text, qsizetype i, qsizetype* units)
+{
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+        *units = 2;
+        return QChar::surrogateToUcs4(c, text.at(i + 1));
+    }
+    *units = 1;
+    return c.unicode();
+}
 // True when the code page has the character (a Unicode code point).
 bool holds(char32_t c);
 // The characters of text that the code page lacks, each once, in the order they first appear

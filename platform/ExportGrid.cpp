@@ -281,19 +281,15 @@ public:
     void putText(const QString& text)
     {
         qsizetype from = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char32_t c =
-                text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
-                    ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
-                    : char32_t(text.at(i).unicode());
+        qsizetype units = 1;
+        for (qsizetype i = 0; i < text.size(); i += units) {
+            const char32_t c = Cp1252::characterAt(text, i, &units);
             if (Cp1252::holds(c))
                 continue;
             putEscaped(Cp1252::encode(text.mid(from, i - from)));
             const QByteArray reference = "&#" + QByteArray::number(quint32(c)) + ';';
             put(reference.constData(), reference.size());
-            if (c > 0xFFFF)
-                ++i;
-            from = i + 1;
+            from = i + units;
         }
         putEscaped(Cp1252::encode(text.mid(from)));
     }
@@ -332,7 +328,7 @@ template <std::size_t N> char* putLiteral(char* out, const char (&text)[N])
 
 // True when the text holds a character that the file writes as a reference: markup, or a blank
 // after a blank.
-bool holdsMarkup(const char* text, qsizetype n)
+bool needsReferences(const char* text, qsizetype n)
 {
     const auto size = std::size_t(n);
     return std::memchr(text, '<', size) || std::memchr(text, '>', size) || std::memchr(text, '&', size) ||
@@ -398,7 +394,7 @@ bool ExportSheet::write(const QString& path, const char* worksheet, const Export
             qsizetype textBytes = 0;
             for (int column = 1; column < columns.size(); ++column)
                 textBytes += lengths[column - 1];
-            if (!holdsMarkup(text, textBytes)) {
+            if (!needsReferences(text, textBytes)) {
                 char* const start = out.room(rowTags + textBytes);
                 char* p = putLiteral(start, "<tr>");
                 for (int column = 1; column < columns.size(); ++column) {

@@ -304,10 +304,9 @@ void Ui::gradientBackground(QWidget* widget, const QColor& top, const QColor& bo
                               .arg(widget->objectName(), top.name(), bottom.name()));
 }
 
-FittingLabel* Ui::titleBand(const QString& objectName, QWidget* parent, int pointSize, bool italic,
-                            qreal leastPointSize)
+FittingLabel* Ui::titleBand(const QString& objectName, QWidget* parent, int pointSize, bool italic)
 {
-    auto* label = new FittingLabel(parent, objectName, leastPointSize);
+    auto* label = new FittingLabel(parent, objectName, 12);
     QFont f(QStringLiteral("Arial"), pointSize, QFont::Bold, italic);
     label->setFont(f);
     label->setAlignment(Qt::AlignCenter);

@@ -150,9 +150,9 @@ private:
 // Gradient background (top to bottom) of a window or panel, drawn by a style rule on its name.
 void gradientBackground(QWidget* widget, const QColor& top, const QColor& bottom);
 // A coloured title band label: large bold centred light text, of any length, fitted into the
-// band in type no smaller than leastPointSize (see FittingLabel).
-FittingLabel* titleBand(const QString& objectName, QWidget* parent, int pointSize, bool italic,
-                        qreal leastPointSize);
+// band (see FittingLabel) in type no smaller than 12 points: larger than the body text of the
+// windows, and small enough for two lines of it to fit in a band one line of its type high.
+FittingLabel* titleBand(const QString& objectName, QWidget* parent, int pointSize, bool italic = false);
 // A picture scaled into a frame, keeping the frame's size.
 void showScaled(QLabel* frame, const QPixmap& picture);
 

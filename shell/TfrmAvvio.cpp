@@ -62,17 +62,12 @@ const Command kCommands[] = {
     {&TfrmAvvio::imgEsci, "imgEsci", [] { return Artwork::icon(Icon::Exit, 40); }, &TfrmAvvio::imgEsciClick},
 };
 
-// The smallest type a long name or subtitle is shrunk to: larger than the body text of the other
-// windows, and small enough for two lines of it to fit in either band.
-constexpr qreal kLeastBandPoints = 12;
-
 // A band one line of its type high, as wide as the panel lets it be: a longer text shrinks, then
 // takes a second line, and is elided only past that (FittingLabel). The panel keeps its height and
 // width whatever the user has typed.
 FittingLabel* band(const char* name, QWidget* parent, int pointSize, bool bold, bool italic)
 {
-    FittingLabel* label =
-        Ui::titleBand(QString::fromLatin1(name), parent, pointSize, italic, kLeastBandPoints);
+    FittingLabel* label = Ui::titleBand(QString::fromLatin1(name), parent, pointSize, italic);
     QFont f(QStringLiteral("Arial"), pointSize, bold ? QFont::Bold : QFont::Normal, italic);
     label->setFont(f);
     label->setTextFormat(Qt::PlainText);                  // names are shown as stored, never as markup

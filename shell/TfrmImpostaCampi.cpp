@@ -83,7 +83,7 @@ void TfrmImpostaCampi::buildWindow()
     title->setAlignment(Qt::AlignCenter);
 
     // The name band of the record card.
-    titNomeArchivio = Ui::titleBand(QStringLiteral("titNomeArchivio"), content, 20, false, 12);
+    titNomeArchivio = Ui::titleBand(QStringLiteral("titNomeArchivio"), content, 20);
     titNomeArchivio->setFixedHeight(44);
     titNomeArchivio->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
