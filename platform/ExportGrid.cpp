@@ -277,15 +277,19 @@ public:
     }
     // A text of the program's own (a header, an edit typed into the grid): escaped as above, and
     // every character the code page lacks as a numeric character reference, so that it arrives
-    // as typed instead of as '?'.
+    // as typed instead of as '?'. Half of a surrogate pair (a paste cut inside an emoji) names no
+    // character: a spreadsheet reads its reference as '?' and swallows the letter after it, so it
+    // is written as the replacement character.
     void putText(const QString& text)
     {
         qsizetype from = 0;
         qsizetype units = 1;
         for (qsizetype i = 0; i < text.size(); i += units) {
-            const char32_t c = Cp1252::characterAt(text, i, &units);
+            char32_t c = Cp1252::characterAt(text, i, &units);
             if (Cp1252::holds(c))
                 continue;
+            if (QChar::isSurrogate(c))
+                c = QChar::ReplacementCharacter;
             putEscaped(Cp1252::encode(text.mid(from, i - from)));
             const QByteArray reference = "&#" + QByteArray::number(quint32(c)) + ';';
             put(reference.constData(), reference.size());

@@ -399,6 +399,9 @@ private slots:
                           "d&#378;");
         QTest::newRow("edit beyond 16 bits, between runs of blanks")
             << QByteArray("x") << QString::fromUtf8("x  😀  y") << QByteArray("x &#32;&#128512; &#32;y");
+        QTest::newRow("edit with half a surrogate pair")
+            << QByteArray("x") << (QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b") + QChar(0xDE00))
+            << QByteArray("a&#65533;b&#65533;");
         QTest::newRow("edit in the code page")
             << QByteArray("x") << QString::fromUtf8("€ 5 Œ") << QByteArray("\x80 5 \x8C");
         QTest::newRow("edit with a reference typed as text")
@@ -695,15 +698,17 @@ private slots:
     }
 
     // Both exports' headers are fixed texts of the code page; a header that is not (the writer
-    // takes any table) reaches the spreadsheet as written, runs of blanks included.
-    void spreadsheetProgramReadsAHeaderOutsideTheCodePage()
+    // takes any table) reaches the spreadsheet as written, runs of blanks included. An edit
+    // holding half of a surrogate pair arrives as the replacement character, the letters around
+    // it whole.
+    void spreadsheetProgramReadsTextsOutsideTheCodePage()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
             QSKIP("LibreOffice (soffice) is not installed; scripts/test.sh installs it");
         ProgramFolderFixture folder;
         auto r = blank<TSchedaDatabase>();
         r.Campo01.set("uno  due");
-        folder.write("Database.pro", bytes(r));
+        folder.write("Database.pro", bytes(r) + bytes(r));
         const char* const header = "Ștefan  Łódź";
         ExportGridModel grid(
             {{"colNum", "N.", {}, {}, true, nullptr, 0},
@@ -711,15 +716,18 @@ private slots:
         RecordFile file = subApriDatabase();
         grid.fill(file);
         file.close();
+        QVERIFY(grid.setData(grid.index(1, 1),
+                             QStringLiteral("mezza ") + QChar(0xD83D) + QStringLiteral("emoji")));
         const QString xls = folder.path("Prova.xls");
         QVERIFY(ExportSheet::write(xls, "Ștefan", grid));
         QVERIFY(folder.read("Prova.xls")
                     .contains("width=250>&#536;tefan &#32;&#321;\xF3"
                               "d&#378;</td>"));
         const QList<QStringList> rows = readBySpreadsheet(xls);
-        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[0], QStringList{QString::fromUtf8(header)});
         QCOMPARE(rows[1], QStringList{QStringLiteral("uno  due")});
+        QCOMPARE(rows[2], QStringList{QStringLiteral("mezza \uFFFDemoji")});
     }
 };
 
