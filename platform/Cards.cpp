@@ -351,6 +351,7 @@ void Cards::Machine::save()
             return;
         }
     }
+    compose();
     if (!storable())
         return;
     const QByteArray r = record();
@@ -370,6 +371,27 @@ void Cards::Machine::save()
                          ? QStringLiteral("La scheda corrente è stata inserita in archivio.")
                          : QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in "
                                           "archivio."));
+}
+
+// Text pasted from some systems spells an accented letter as the plain letter followed by a
+// combining accent, which the code page lacks although it has the letter whole. The boxes and
+// the descriptions are composed (Unicode NFC) before they are checked and stored, so the card
+// shows what the file will hold. A path stays as it is: the file's own name is spelt that way.
+void Cards::Machine::compose()
+{
+    for (QLineEdit* edit : m_edits) {
+        const QString text = edit->text();
+        const QString composed = text.normalized(QString::NormalizationForm_C);
+        if (composed == text)
+            continue;
+        const int cursor =
+            int(text.left(edit->cursorPosition()).normalized(QString::NormalizationForm_C).size());
+        edit->setText(composed);
+        edit->setCursorPosition(cursor);
+    }
+    for (std::size_t i = 0; i < m_hidden.size(); ++i)
+        if (!m_card.hidden[i].path)
+            m_hidden[i]->setText(m_hidden[i]->text().normalized(QString::NormalizationForm_C));
 }
 
 // The record file holds Windows-1252 text. A box or an attachment text with a character the code

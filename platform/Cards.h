@@ -69,6 +69,7 @@ struct Hidden
     const char* name;
     Field field;
     const char* caption; // UTF-8
+    bool path;           // a file's name, stored exactly as the file system spells it
 };
 
 // The six attachment labels of a card whose record has the fields File01 to File03 and Desc01
@@ -76,12 +77,12 @@ struct Hidden
 template <class Record> constexpr std::array<Hidden, 6> attachmentLabels()
 {
     return {{
-        {"lblFile01", CARD_FIELD(Record, File01), "Percorso 1° file allegato"},
-        {"lblFile02", CARD_FIELD(Record, File02), "Percorso 2° file allegato"},
-        {"lblFile03", CARD_FIELD(Record, File03), "Percorso 3° file allegato"},
-        {"lblDesc01", CARD_FIELD(Record, Desc01), "Descrizione 1° file allegato"},
-        {"lblDesc02", CARD_FIELD(Record, Desc02), "Descrizione 2° file allegato"},
-        {"lblDesc03", CARD_FIELD(Record, Desc03), "Descrizione 3° file allegato"},
+        {"lblFile01", CARD_FIELD(Record, File01), "Percorso 1° file allegato", true},
+        {"lblFile02", CARD_FIELD(Record, File02), "Percorso 2° file allegato", true},
+        {"lblFile03", CARD_FIELD(Record, File03), "Percorso 3° file allegato", true},
+        {"lblDesc01", CARD_FIELD(Record, Desc01), "Descrizione 1° file allegato", false},
+        {"lblDesc02", CARD_FIELD(Record, Desc02), "Descrizione 2° file allegato", false},
+        {"lblDesc03", CARD_FIELD(Record, Desc03), "Descrizione 3° file allegato", false},
     }};
 }
 
@@ -171,6 +172,7 @@ public:
 private:
     int indexOf(const char* name) const;
     QString caption(int box) const;
+    void compose();
     bool storable();
     void wire();
     template <class Body> bool withFile(Body body);

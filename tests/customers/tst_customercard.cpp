@@ -314,6 +314,53 @@ private slots:
             << "customer"
             << "lblDesc01" << QString::fromUtf8("Łódź") << "Descrizione 1° file allegato"
             << QString::fromUtf8("Ł ź");
+        // Composed, "S" and a combining comma are "Ș", which the code page lacks as well.
+        QTest::newRow("customer card, a decomposed letter the code page lacks")
+            << "customer"
+            << "txtCliente" << QString::fromUtf8("S\u0326tefan Popescu") << "Cognome e nome o ragione sociale"
+            << QString::fromUtf8("Ș");
+        // A path keeps the spelling of the file's name: its combining accent is not stored.
+        QTest::newRow("record card, an attachment path with a combining accent")
+            << "record"
+            << "lblFile01" << QString::fromUtf8("/home/anna/Cafe\u0301.pdf")
+            << QString::fromUtf8("Percorso 1° file allegato") << QString::fromUtf8("\u0301");
+    }
+
+    // Text pasted from some systems spells "é" as "e" and a combining accent: the card stores the
+    // letter the code page has, in a box and in an attachment description alike.
+    void decomposedAccentsAreStoredAsTheirLetters_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("control");
+        const char* const rows[][2] = {{"record", "txtCampo01"},   {"record", "txtCliente"},
+                                       {"record", "lblDesc02"},    {"customer", "txtNote"},
+                                       {"customer", "txtProvRes"}, {"customer", "lblDesc01"}};
+        for (const auto& row : rows)
+            QTest::addRow("%s card, %s", row[0], row[1]) << row[0] << row[1];
+    }
+    void decomposedAccentsAreStoredAsTheirLetters()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, control);
+        const CardUnderTest c = card(which);
+        showActive(c.window);
+        makeFile(folder(), c, 1);
+        press(c.window, "cmdUltimo");
+        const bool narrow = control == QLatin1String("txtProvRes"); // two letters wide
+        const QString decomposed = narrow ? QString::fromUtf8("E\u0300")
+                                          : QString::fromUtf8("Perche\u0301 cosi\u0300, Ne\u0301e\u0308");
+        const QByteArray stored =
+            narrow ? QByteArray("\xC8") : QByteArray("Perch\xE9 cos\xEC, N\xE9\xEB");
+        if (control.startsWith(QLatin1String("lbl")))
+            child<QLabel>(c.window, control)->setText(decomposed);
+        else
+            editBox(c.window, control)->setText(decomposed);
+        m_test->messages.clear();
+
+        press(c.window, "cmdSalva");
+
+        QCOMPARE(m_test->messages.texts(), QStringList{kSaved});
+        QVERIFY2(folder().read(c.file).contains(field(stored)), qPrintable(folder().read(c.file).toHex()));
     }
     void unstorableCharactersStopTheSave()
     {
