@@ -2,6 +2,7 @@
 
 #include "archive/TSchedaDatabase.h"
 #include "archive/TfrmDatabase.h"
+#include "customers/TSchedaCliente.h"
 #include "customers/TfrmClienti.h"
 #include "platform/Artwork.h"
 #include "platform/Cards.h"
@@ -45,11 +46,15 @@ QWidget* cardFor(const QString& mode)
     return nullptr;
 }
 
-// The longest path an attachment field holds (both cards' fields are as wide).
+// The longest path and description an attachment's fields hold (both cards' fields are as wide).
 constexpr int kPathWidth = decltype(TSchedaDatabase::File01)::width;
+constexpr int kDescriptionWidth = decltype(TSchedaDatabase::Desc01)::width;
+static_assert(kPathWidth == decltype(TSchedaCliente::File01)::width &&
+              kDescriptionWidth == decltype(TSchedaCliente::Desc01)::width);
 
 // Why the card could not store the path as it stands, or empty when it can: a character the
-// record file's code page lacks, or more characters than the field holds. Such a path, cut or
+// record file's code page lacks, a blank (or another character up to the blank) at either end,
+// which the card trims away, or more characters than the field holds. Such a path, cut or
 // altered, would never open again from the card.
 QString unstorablePath(const QString& path)
 {
@@ -60,6 +65,12 @@ QString unstorablePath(const QString& path)
                    "salvati in archivio: %1\n\r\n\rRinominare il file o la cartella che lo contiene, "
                    "quindi sceglierlo di nuovo.")
             .arg(Cards::listed(characters));
+    if (Text::trim(path) != path)
+        return QStringLiteral(
+                   "Attenzione: il percorso del file scelto %1 con uno spazio o con un carattere "
+                   "invisibile, che l'archivio non può salvare.\n\r\n\rRinominare il file o la cartella "
+                   "che lo contiene, quindi sceglierlo di nuovo.")
+            .arg(path.at(0).unicode() <= 32 ? QStringLiteral("inizia") : QStringLiteral("termina"));
     if (path.size() > kPathWidth)
         return QStringLiteral(
                    "Attenzione: il percorso del file scelto è lungo %1 caratteri e l'archivio ne può "
@@ -132,6 +143,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : TForm(owner)
                         2, 0, 1, 4);
         r.desc = new QLineEdit(frame);
         r.desc->setObjectName(numbered("txtDesc", n));
+        r.desc->setMaxLength(kDescriptionWidth); // what the box shows is what the card stores
         QFont descFont(QStringLiteral("Verdana"), 12);
         descFont.setBold(true);
         r.desc->setFont(descFont);
@@ -197,7 +209,7 @@ void TfrmAllegaCartella::btnSfogliaClick(int row)
                                                      {QStringLiteral("Tutti i file (*)")});
     if (file.isEmpty())
         return;
-    const QString refusal = unstorablePath(Text::trim(file));
+    const QString refusal = unstorablePath(file);
     if (!refusal.isEmpty()) {
         Msg::warning(refusal);
         return;

@@ -1,4 +1,5 @@
 // The record card's attachments, folder and full-size photo windows, driven from the card.
+#include "archive/TSchedaDatabase.h"
 #include "archive/TfrmAllegaCartella.h"
 #include "archive/TfrmCartella.h"
 #include "archive/TfrmDatabase.h"
@@ -13,6 +14,7 @@
 #include "tests/common/TestSupport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,6 +196,19 @@ private slots:
         QTest::newRow("a letter it lacks") << QString::fromUtf8("/home/anna/Ștefan.pdf") << lacking("Ș");
         QTest::newRow("in a folder's name") << QString::fromUtf8("/srv/Łódź/ściśle.txt") << lacking("Ł ź ś");
         QTest::newRow("beyond 16 bits") << QString::fromUtf8("/tmp/😀.png") << lacking("😀");
+        const auto blankAt = [](const char* end) {
+            return QStringLiteral(
+                       "Attenzione: il percorso del file scelto %1 con uno spazio o con un carattere "
+                       "invisibile, che l'archivio non può salvare.\n\r\n\rRinominare il file o la "
+                       "cartella che lo contiene, quindi sceglierlo di nuovo.")
+                .arg(QLatin1String(end));
+        };
+        QTest::newRow("blanks inside names")
+            << QStringLiteral("/home/anna/ due  spazi /offerta .pdf") << QString();
+        QTest::newRow("a name ending in a blank")
+            << QStringLiteral("/home/anna/offerta.pdf ") << blankAt("termina");
+        QTest::newRow("a name ending in a line break") << QStringLiteral("/tmp/nota\n") << blankAt("termina");
+        QTest::newRow("a path beginning with a blank") << QStringLiteral(" /tmp/a.txt") << blankAt("inizia");
     }
     void attachmentsRefuseAPathTheCardCannotStore()
     {
@@ -215,6 +230,29 @@ private slots:
         QCOMPARE(m_test->messages.texts(), refusals);
         if (!refusal.isEmpty())
             QCOMPARE(m_test->messages.messages.first().kind, Msg::Kind::Warning);
+    }
+
+    // A description box holds what the card's field holds: a longer text pasted into it is cut
+    // there, where the user sees it, and the card stores the box's text whole.
+    void attachmentsDescriptionHoldsWhatTheCardStores()
+    {
+        const QString pasted = QString(240, u'd') + QStringLiteral("0123456789X"); // 251 characters
+        editBox(frmDatabase, "txtCampo01")->setText("Libro");
+        editBox(frmDatabase, "txtCliente")->setText("Rossi Mario");
+        QString shown;
+        run(&TfrmDatabase::cmdFileClick, [&](QDialog& form) {
+            auto* desc = child<QLineEdit>(&form, "txtDesc01");
+            desc->setFocus();
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keyClick(desc, Qt::Key_V, Qt::ControlModifier);
+            shown = desc->text();
+            press(&form, "btnApplica");
+        });
+        QCOMPARE(shown, pasted.left(250));
+        press(frmDatabase, "cmdSalva");
+        QCOMPARE(m_test->messages.texts(), QStringList{kInserted});
+        QCOMPARE(m_test->folder.read("Database.pro").mid(offsetof(TSchedaDatabase, Desc01), 251),
+                 char(250) + shown.toLatin1());
     }
 
     void attachmentsCancelLeavesTheCard()
