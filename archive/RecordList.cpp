@@ -23,9 +23,9 @@ const RecordList::FieldRef kCodFisc = field(offsetof(TSchedaDatabase, CodFisc), 
 const RecordList::FieldRef kSegnala = field(offsetof(TSchedaDatabase, Segnala), 2);
 
 // The line in the record's own code page, lineLength bytes.
-void writeLine(char* p, const char* record)
+void writeLine(char* line, const char* record)
 {
-    p = putPadded(p, record, kCampo01, 26);
+    char* p = putPadded(line, record, kCampo01, 26);
     p = putLiteral(p, "  ");
     p = putPadded(p, record, kCampo02, 26);
     p = putLiteral(p, "  ");
@@ -35,6 +35,7 @@ void writeLine(char* p, const char* record)
     p = putPadded(p, record, kRecapito, 15);
     p = putLiteral(p, "  C.F. ");
     putPadded(p, record, kCodFisc, 16);
+    RecordScan::blankControls(line, RecordList::lineLength);
 }
 
 qsizetype fixedLength(const char*)

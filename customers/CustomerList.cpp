@@ -30,9 +30,9 @@ template <RecordScan::FieldRef const& Last> struct Line
     {
         return CustomerList::fixedLength + qsizetype(RecordScan::trimmed(record, Last).size());
     }
-    static void write(char* p, const char* record)
+    static void write(char* line, const char* record)
     {
-        p = putPadded(p, record, kCliente, 26);
+        char* p = putPadded(line, record, kCliente, 26);
         p = putLiteral(p, "  Tel. ");
         p = putPadded(p, record, kRecapito, 15);
         p = putLiteral(p, "  ");
@@ -42,6 +42,7 @@ template <RecordScan::FieldRef const& Last> struct Line
         p = putLiteral(p, "  ");
         const std::string_view last = RecordScan::trimmed(record, Last);
         std::memcpy(p, last.data(), last.size());
+        RecordScan::blankControls(line, std::size_t(p - line) + last.size());
     }
 };
 using NoteLine = Line<kNote>;

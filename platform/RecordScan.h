@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <string_view>
@@ -38,6 +39,36 @@ inline char* putPadded(char* out, const char* record, FieldRef f, int width)
     std::memcpy(out, text.data(), n);
     std::memset(out + n, ' ', std::size_t(width) - n);
     return out + width;
+}
+
+// Turns every control byte of a list line (0 to 31 and 127: a line break or a tab that another
+// program stored in a field) into a blank, so that the line stays one line with its columns in
+// place. Such bytes are rare: the line is looked at eight bytes at a time, and only a group that
+// holds one is looked at byte by byte.
+inline void blankControls(char* line, std::size_t length)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t highs = 0x8080808080808080u;
+    const auto blank = [](char& c) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 32 || b == 127)
+            c = ' ';
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, line + i, 8);
+        // A byte's high bit is set in below when the byte is under 32, in del when it is 127
+        // (the bytes after a match may be flagged too, never a group without one).
+        const std::uint64_t below = (x - 32 * ones) & ~x;
+        const std::uint64_t zeroAtDel = x ^ (127 * ones);
+        const std::uint64_t del = (zeroAtDel - ones) & ~zeroAtDel;
+        if ((below | del) & highs)
+            for (std::size_t j = i; j < i + 8; ++j)
+                blank(line[j]);
+    }
+    for (; i < length; ++i)
+        blank(line[i]);
 }
 
 template <std::size_t N> char* putLiteral(char* out, const char (&literal)[N])

@@ -57,6 +57,34 @@ private:
     using QObject::QObject;
 };
 
+// Every edit box of the program's windows holds one line, however its text arrives: the rule is
+// given to each box as it is made ready to be shown, the boxes that Qt makes itself (a combo's,
+// a grid cell's editor) included.
+class OneLineBoxes : public QObject
+{
+public:
+    static void install()
+    {
+        static OneLineBoxes* filter = nullptr;
+        if (filter || !qApp)
+            return;
+        filter = new OneLineBoxes(qApp);
+        qApp->installEventFilter(filter);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish)
+            if (auto* box = qobject_cast<QLineEdit*>(watched); box && qobject_cast<TForm*>(box->window()))
+                Ui::keepOnOneLine(box);
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
+
 // The application's style with a clear frame inside the push button that has the focus, so that
 // the button Return would press is plain to see.
 class FocusFrameStyle : public QProxyStyle
@@ -89,6 +117,7 @@ TForm::TForm(QWidget* owner) : QDialog(owner)
 {
     setModal(false);
     ButtonReturnFilter::install();
+    OneLineBoxes::install();
     FocusFrameStyle::install();
 }
 

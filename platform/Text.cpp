@@ -1,5 +1,7 @@
 #include "platform/Text.h"
 
+#include <algorithm>
+
 QString Text::trim(const QString& s)
 {
     qsizetype b = 0, e = s.size();
@@ -34,4 +36,35 @@ bool Text::IsStrANumber(const QString& s)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
     return true;
+}
+
+namespace {
+bool isControl(char16_t c)
+{
+    return c < 0x20 || c == 0x7F || c == 0x2028 || c == 0x2029;
+}
+} // namespace
+
+QString Text::oneLine(const QString& s, int* cursor)
+{
+    if (std::none_of(s.begin(), s.end(), [](QChar c) { return isControl(c.unicode()); }))
+        return s;
+    QString out;
+    out.reserve(s.size());
+    const qsizetype at = cursor ? *cursor : -1;
+    qsizetype movedTo = -1;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (i == at)
+            movedTo = out.size();
+        const char16_t c = s.at(i).unicode();
+        if (!isControl(c))
+            out += QChar(c);
+        else if (c == u'\r' && i + 1 < s.size() && s.at(i + 1) == u'\n')
+            continue; // the line feed after it makes the blank
+        else if (c == u'\n' || c == u'\r' || c == u'\t' || c == 0x2028 || c == 0x2029)
+            out += QLatin1Char(' ');
+    }
+    if (cursor)
+        *cursor = int(movedTo < 0 ? out.size() : movedTo);
+    return out;
 }

@@ -4,6 +4,7 @@
 #include "platform/FittingLabel.h"
 #include "platform/Guard.h"
 #include "platform/SafeFile.h"
+#include "platform/Text.h"
 
 #include <QBuffer>
 #include <QCursor>
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QValidator>
 #include <QtEndian>
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
@@ -247,6 +249,32 @@ void Ui::setTextKeepingCursor(QLineEdit* box, const QString& text)
     const int pos = box->cursorPosition();
     box->setText(text);
     box->setCursorPosition(qMin(pos, int(text.size())));
+}
+
+namespace {
+
+class OneLineValidator : public QValidator
+{
+public:
+    explicit OneLineValidator(QLineEdit* box) : QValidator(box), m_box(box) {}
+
+    State validate(QString& input, int& pos) const override
+    {
+        if (!m_box->isReadOnly())
+            input = Text::oneLine(input, &pos);
+        return Acceptable;
+    }
+
+private:
+    QLineEdit* m_box;
+};
+
+} // namespace
+
+void Ui::keepOnOneLine(QLineEdit* box)
+{
+    if (!box->validator())
+        box->setValidator(new OneLineValidator(box));
 }
 
 void Ui::normaliseOnKeyRelease(QLineEdit* box, std::function<QString(const QString&)> normalise)

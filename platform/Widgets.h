@@ -129,6 +129,11 @@ void setBoxText(QLineEdit* box, const QString& text);
 bool showsBeginning(const QLineEdit* box);
 // Sets a box's text, keeping the cursor position when the text changes only in case.
 void setTextKeepingCursor(QLineEdit* box, const QString& text);
+// Keeps a box on one line (Text::oneLine): a line break or a tab that reaches it, by a paste, a
+// drop or a text the program writes, becomes a blank, and the other control characters are
+// dropped; typing never brings them. A read-only box keeps what the program writes (a file's
+// path); a box with a validator of its own is left to it.
+void keepOnOneLine(QLineEdit* box);
 
 // The hint line of a window: hints appear in the status label while the mouse is over a
 // command and are cleared over the background widgets.

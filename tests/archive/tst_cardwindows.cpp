@@ -205,6 +205,8 @@ private slots:
         };
         QTest::newRow("blanks inside names")
             << QStringLiteral("/home/anna/ due  spazi /offerta .pdf") << QString();
+        QTest::newRow("a line break and a tab inside a name")
+            << QStringLiteral("/tmp/a\nb\tc.pdf") << QString();
         QTest::newRow("a name ending in a blank")
             << QStringLiteral("/home/anna/offerta.pdf ") << blankAt("termina");
         QTest::newRow("a name ending in a line break") << QStringLiteral("/tmp/nota\n") << blankAt("termina");

@@ -15,6 +15,7 @@
 #include "tests/common/TestSupport.h"
 
 #include <QAbstractItemModelTester>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -375,6 +376,28 @@ private slots:
         QVERIFY(
             written.contains("<tr>" + kCell + "Libro</td>" + kCell + "0612345678</td>" + kCell + "x</td>"));
         QCOMPARE(folder.read("Database.pro"), archive);
+    }
+
+    // A text pasted into a cell's editor (a row copied from a spreadsheet, an address of two
+    // lines) reaches the file on one line: each line break and tab a blank.
+    void pastedEditIsWrittenOnOneLine()
+    {
+        ProgramFolderFixture folder;
+        folder.write("Database.pro", twoRecords());
+        Msg::Recorder messages;
+        messages.answers = {true, false};
+        auto form = shown<TfrmExpDatabase>();
+        auto* view = child<ExportGridView>(form.get(), "grdRecords");
+        view->setCurrentIndex(cell(*form, 1, 4));
+        view->edit(cell(*form, 1, 4));
+        auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell(*form, 1, 4)));
+        QVERIFY(editor);
+        editor->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("Via Roma 1\r\n00100\tRoma\n"));
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(editor->text(), QStringLiteral("Via Roma 1 00100 Roma "));
+        form->cmdEsportaClick();
+        QVERIFY(folder.read("Database.xls").contains(kCell + "Via Roma 1 00100 Roma</td>"));
     }
 
     // What the spreadsheet would change is written as a reference: a blank after a blank (it

@@ -163,6 +163,38 @@ private slots:
         QCOMPARE(RecordList::line(record.constData()), line);
     }
 
+    // A record that another program wrote with control bytes inside its fields (a line break, a
+    // tab, NUL, DEL) keeps its line whole in both lists: each such byte shows as a blank, every
+    // column in its place. Showing the lists leaves the file as it was.
+    void controlBytesShowAsBlanks()
+    {
+        ProgramFolderFixture folder;
+        const QString nul(QChar(0)), del(QChar(0x7F));
+        const QByteArray stored = archive(
+            {{{"campo01", "Via Roma 1\n00100 Roma"},
+              {"campo02", "a\tb\t\tc"},
+              {"cliente", "Rossi" + nul + "Mario"},
+              {"recapito", "06\r\n1234"},
+              {"segnala", kSi}},
+             {{"campo01", "Zeta"}, {"campo03", "x" + del + "y"}, {"codFisc", "RSS\tMRA"}, {"segnala", kSi}}});
+        folder.write("Database.pro", stored);
+        const QStringList lines{QString("Via Roma 1 00100 Roma").leftJustified(26) + "  " +
+                                    QString("a b  c").leftJustified(26) + "  " + QString(26, ' ') +
+                                    QString("Rossi Mario").leftJustified(26) + "  Tel. " +
+                                    QString("06  1234").leftJustified(15) + "  C.F. " + QString(16, ' '),
+                                QString("Zeta").leftJustified(26) + "  " + QString(26, ' ') + "  " +
+                                    QString("x y").leftJustified(26) + QString(26, ' ') + "  Tel. " +
+                                    QString(15, ' ') + "  C.F. " + QString("RSS MRA").leftJustified(16)};
+        TfrmTrovaDatabase found;
+        found.show();
+        search(found);
+        QCOMPARE(resultList(&found)->lines()->texts(), lines);
+        TfrmSegnalati flagged;
+        flagged.show();
+        QCOMPARE(resultList(&flagged)->lines()->texts(), lines);
+        QCOMPARE(folder.read("Database.pro"), stored);
+    }
+
     // Which records a search lists: the criteria as typed, A-Z case folded, anywhere in the field.
     void matching_data()
     {

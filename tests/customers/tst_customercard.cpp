@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
@@ -326,6 +327,64 @@ private slots:
             << QString::fromUtf8("Percorso 1° file allegato") << QString::fromUtf8("\u0301");
     }
 
+    // A text pasted into a card's box with Ctrl+V (an address copied from an e-mail, a row from a
+    // spreadsheet) is held on one line: each line break and tab one blank, the other control
+    // characters dropped, the cursor after the pasted text. The card stores what the box shows.
+    void pastedTextIsStoredOnOneLine_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QByteArray>("stored");
+        const QString nul(QChar(0)), del(QChar(0x7F)), lineSeparator(QChar(0x2028)), paragraph(QChar(0x2029));
+        QTest::newRow("record card, LF") << "record"
+                                         << "txtCampo02"
+                                         << "Via Roma 1\n00100 Roma" << QByteArray("Via Roma 1 00100 Roma");
+        QTest::newRow("record card, CR LF") << "record"
+                                            << "txtCliente"
+                                            << "Rossi\r\nMario" << QByteArray("Rossi Mario");
+        QTest::newRow("record card, tabs of a spreadsheet row") << "record"
+                                                                << "txtCampo14"
+                                                                << "uno\tdue\t\ttre\r\n"
+                                                                << QByteArray("uno due  tre");
+        QTest::newRow("customer card, NUL and DEL dropped")
+            << "customer"
+            << "txtNote"
+            << "a" + nul + "b" + del + "c\x01" << QByteArray("abc");
+        QTest::newRow("customer card, Unicode line and paragraph separators")
+            << "customer"
+            << "txtIndirizzoRes"
+            << "Via Roma 1" + lineSeparator + "00100" + paragraph + "Roma"
+            << QByteArray("Via Roma 1 00100 Roma");
+        QTest::newRow("customer card, a lone CR") << "customer"
+                                                  << "txtOccupazione"
+                                                  << "uno\rdue" << QByteArray("uno due");
+    }
+    void pastedTextIsStoredOnOneLine()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, control);
+        QFETCH(QString, pasted);
+        QFETCH(QByteArray, stored);
+        const CardUnderTest c = card(which);
+        showActive(c.window);
+        makeFile(folder(), c, 1);
+        press(c.window, "cmdUltimo");
+        QLineEdit* box = editBox(c.window, control);
+        box->clear();
+        box->setFocus();
+        QGuiApplication::clipboard()->setText(pasted);
+
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+
+        QCOMPARE(box->text(), QString::fromLatin1(stored) + (pasted.endsWith(u'\n') ? " " : ""));
+        QCOMPARE(box->cursorPosition(), box->text().size());
+        m_test->messages.clear();
+        press(c.window, "cmdSalva");
+        QCOMPARE(m_test->messages.texts(), QStringList{kSaved});
+        QVERIFY2(folder().read(c.file).contains(field(stored)), qPrintable(folder().read(c.file).toHex()));
+    }
+
     // Text pasted from some systems spells "é" as "e" and a combining accent: the card stores the
     // letter the code page has, in a box and in an attachment description alike.
     void decomposedAccentsAreStoredAsTheirLetters_data()
@@ -349,8 +408,7 @@ private slots:
         const bool narrow = control == QLatin1String("txtProvRes"); // two letters wide
         const QString decomposed = narrow ? QString::fromUtf8("E\u0300")
                                           : QString::fromUtf8("Perche\u0301 cosi\u0300, Ne\u0301e\u0308");
-        const QByteArray stored =
-            narrow ? QByteArray("\xC8") : QByteArray("Perch\xE9 cos\xEC, N\xE9\xEB");
+        const QByteArray stored = narrow ? QByteArray("\xC8") : QByteArray("Perch\xE9 cos\xEC, N\xE9\xEB");
         if (control.startsWith(QLatin1String("lbl")))
             child<QLabel>(c.window, control)->setText(decomposed);
         else

@@ -1,11 +1,13 @@
-// Windows-1252 text, the program's trimming and case rules, the handler guard and the
-// message recorder.
+// Windows-1252 text, the program's trimming and case rules, the control bytes of a list line, the
+// handler guard and the message recorder.
 #include "platform/Cp1252.h"
 #include "platform/Guard.h"
 #include "platform/Messages.h"
+#include "platform/RecordScan.h"
 #include "platform/Text.h"
 
 #include <QtTest>
+#include <cstring>
 #include <stdexcept>
 
 class TestPlatform : public QObject
@@ -116,6 +118,30 @@ private slots:
         QCOMPARE(Text::trim(in), trimmed);
         QCOMPARE(Text::upper(in), upper);
         QCOMPARE(Text::lower(in), lower);
+    }
+
+    // Every byte at every place of a line, among neighbours of every kind: the control bytes
+    // (0 to 31, 127) become blanks, every other byte stays, whichever group of eight it is in.
+    void listLineBlanksControlBytes()
+    {
+        QStringList faults;
+        for (const char neighbour : {'x', '\x80', '\xFF', '\x7E', ' '})
+            for (int b = 0; b < 256; ++b)
+                for (std::size_t at = 0; at < 21; ++at) {
+                    char line[21];
+                    std::memset(line, neighbour, sizeof line);
+                    line[at] = char(b);
+                    RecordScan::blankControls(line, sizeof line);
+                    char expected[21];
+                    std::memset(expected, neighbour, sizeof expected);
+                    expected[at] = b < 32 || b == 127 ? ' ' : char(b);
+                    if (std::memcmp(line, expected, sizeof line) != 0)
+                        faults << QStringLiteral("byte %1 at %2 beside %3")
+                                      .arg(b)
+                                      .arg(at)
+                                      .arg(int(uchar(neighbour)));
+                }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join(QStringLiteral("; "))));
     }
 
     void isStrANumber_data()

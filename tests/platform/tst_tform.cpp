@@ -5,6 +5,7 @@
 #include "tests/common/TestSupport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -167,6 +168,58 @@ private slots:
         trova->setEnabled(false);
         QTest::keyClick(trova, Qt::Key_Return);
         QCOMPARE(w.pressed.size(), 2);
+    }
+
+    // A paste into a box of a window, anywhere in its text, is held on one line and leaves the
+    // cursor after what was pasted; a text the program writes is held so too, except in a
+    // read-only box, which keeps what it is given (a file's path may hold any character).
+    void boxesHoldOneLine_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("from"); // cursor, or start of the selection
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("inside the text") << "inizio fine" << 7 << 0 << "a\r\nb\t"
+                                         << "inizio a b fine" << 11;
+        QTest::newRow("over a selection") << "uno due tre" << 4 << 3 << "x\n\ny"
+                                          << "uno x  y tre" << 8;
+        QTest::newRow("control characters dropped")
+            << "ab" << 1 << 0 << QString("\x01") + QChar(0) + "-" + QChar(0x7F) << "a-b" << 2;
+        QTest::newRow("nothing to change") << "ab" << 2 << 0 << "c d"
+                                           << "abc d" << 5;
+    }
+    void boxesHoldOneLine()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, from);
+        QFETCH(int, selected);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        QFETCH(int, cursor);
+        Window w;
+        auto* box = new QLineEdit(&w);
+        auto* path = new QLineEdit(&w);
+        path->setReadOnly(true);
+        w.layout()->addWidget(box);
+        w.layout()->addWidget(path);
+        showActive(&w);
+        box->setText(before);
+        box->setFocus();
+        box->setSelection(from, selected);
+        if (!selected)
+            box->setCursorPosition(from);
+        QGuiApplication::clipboard()->setText(pasted);
+
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+
+        QCOMPARE(box->text(), after);
+        QCOMPARE(box->cursorPosition(), cursor);
+        box->setText("x\r\ny\tz");
+        QCOMPARE(box->text(), QStringLiteral("x y z"));
+        path->setText("/tmp/a\nb\t.pdf");
+        QCOMPARE(path->text(), QStringLiteral("/tmp/a\nb\t.pdf"));
     }
 
     // A centred window is centred when first shown; shown again it comes back where it was.

@@ -206,7 +206,7 @@ void TestImpostaAvvio::blankNameWritesNothing()
     QVERIFY(!QFile::exists(f.path(QStringLiteral("Logo.bmp"))));
     QVERIFY(frmImpostaAvvio->isVisible());
     QCOMPARE(frmImpostaAvvio->focusWidget(), txtNome());
-    QCOMPARE(txtNome()->text(), name);
+    QCOMPARE(txtNome()->text(), QString(name).replace(u'\t', u' ')); // a one-line box holds a tab as a blank
 }
 
 void TestImpostaAvvio::pictureCommands_data()

@@ -5,6 +5,7 @@
 // of the user's fitted into its label is shown whole or elided with the whole in its tooltip, a
 // highlight frame covers nothing but its own box, and a window that can scroll its content does not
 // need to. Run offscreen, the screen is made the size of the work area.
+// Every edit box of those windows holds one line, whatever is pasted into it.
 #include "archive/TfrmAllegaCartella.h"
 #include "archive/TfrmAnteprimaPrev.h"
 #include "archive/TfrmCartella.h"
@@ -38,6 +39,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -48,6 +50,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
@@ -445,6 +448,55 @@ private slots:
         QVERIFY2(
             found.isEmpty(),
             qPrintable(QStringLiteral("%1 faults, the first: %2").arg(found.size()).arg(found.value(0))));
+    }
+
+    // A text pasted into any box of any window (the context menu's "Incolla" and Ctrl+V paste
+    // alike) is held on one line: each line break and tab one blank, the other control
+    // characters dropped. Read-only boxes (attachment paths) take nothing from a paste.
+    void everyBoxHoldsOneLine_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* name : {"frmPassword", "frmCambiaPassword", "frmDatabase", "frmClienti",
+                                 "frmImpostaAvvio", "frmImpostaCampi", "attachments", "record search results",
+                                 "flagged list", "customer search results", "recontact list",
+                                 "tax code check", "VAT number check", "payment card check", "IBAN check"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void everyBoxHoldsOneLine()
+    {
+        QFETCH(QString, window);
+        std::unique_ptr<TForm> made;
+        TForm* w = window.startsWith(QLatin1String("frm")) ? mainWindow(window)
+                                                           : (made = makeSecondary(window)).get();
+        w->show();
+        if (window.endsWith(QLatin1String("results")))
+            press(w, QStringLiteral("btnCerca"));
+        settle(w);
+        const QString pasted = QStringLiteral("a\r\nb\tc") + QChar(0) + QStringLiteral("d") + QChar(0x2028) +
+                               QStringLiteral("e") + QChar(0x7F);
+        const QString oneLine = QStringLiteral("a b cd e");
+        QGuiApplication::clipboard()->setText(pasted);
+        QStringList faults;
+        int boxes = 0;
+        for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
+            if (!box->isVisibleTo(w) || box->isReadOnly())
+                continue;
+            ++boxes;
+            box->clear();
+            box->paste();
+            const QString text = box->text();
+            // A box narrower than the paste takes its beginning, cut before the rule applies.
+            const bool held =
+                box->maxLength() >= pasted.size()
+                    ? text == oneLine
+                    : text.startsWith(u'a') && std::none_of(text.begin(), text.end(), [](QChar c) {
+                          return c.unicode() < 0x20 || c.unicode() == 0x7F || c.unicode() == 0x2028;
+                      });
+            if (!held)
+                faults << QStringLiteral("%1 holds \"%2\"").arg(box->objectName(), text.toHtmlEscaped());
+        }
+        QVERIFY(boxes > 0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 };
 
