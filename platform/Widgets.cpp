@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QValidator>
 #include <QtEndian>
+#include <climits>
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
 {
@@ -472,10 +473,21 @@ void PictureBox::setPicture(const QPixmap& picture)
 
 namespace {
 
-// Far above any real photo or logo: a larger file, or a picture that would need more memory, is
-// not a picture the program can show (and reading it would freeze the window).
-constexpr qint64 kMaxPictureFileBytes = qint64(256) << 20;
-constexpr int kMaxPictureMegabytes = 512;
+// The largest picture the program reads, in pixels: what 512 MiB hold at four bytes a pixel, as
+// every picture is held once read (a 100-megapixel camera's photo fits). Larger pictures are not
+// pictures the program can show: reading them would freeze the window.
+constexpr qint64 kDefaultLargestPicture = (qint64(512) << 20) / 4;
+qint64 g_largestPicture = kDefaultLargestPicture;
+
+// The largest picture file read: what the program itself writes of the largest picture it reads,
+// so that every picture it writes reads back. A 24-bit bitmap takes at most four bytes a pixel
+// (each row is padded to four bytes: one pixel a row takes four), a 32-bit one four, and a JPEG
+// far less; the room beyond is for a bitmap's headers and colour table.
+qint64 largestPictureFile()
+{
+    constexpr qint64 headerRoom = 2048;
+    return 4 * g_largestPicture + headerRoom;
+}
 // A picture that has no file of its own is written at a quality that keeps a photo's detail.
 constexpr int kJpegQuality = 95;
 
@@ -534,13 +546,23 @@ QImage opaqueOnWhite(const QPixmap& picture)
     return flat;
 }
 
+void PictureBox::setLargestPicture(qint64 pixels)
+{
+    g_largestPicture = pixels > 0 ? pixels : kDefaultLargestPicture;
+}
+
+qint64 PictureBox::largestPicture()
+{
+    return g_largestPicture;
+}
+
 bool PictureBox::loadFromFile(const QString& path)
 {
     QFile file(path);
-    if (!SafeFile::openForReading(file) || file.size() > kMaxPictureFileBytes)
+    if (!SafeFile::openForReading(file) || file.size() > largestPictureFile())
         return false;
     const QByteArray bytes = file.readAll();
-    if (bytes.size() > kMaxPictureFileBytes ||
+    if (bytes.size() > largestPictureFile() ||
         truncatedBitmap(QByteArrayView(bytes).first(qMin(bytes.size(), 64)), bytes.size()))
         return false;
     QBuffer buffer;
@@ -549,10 +571,16 @@ bool PictureBox::loadFromFile(const QString& path)
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true); // a portrait shot from a phone is stored sideways, with a tag
-    reader.setAllocationLimit(kMaxPictureMegabytes);
+    const auto tooLarge = [](QSize size) { return qint64(size.width()) * size.height() > g_largestPicture; };
+    // The decoder's own limit, in whole megabytes, lets through the largest picture as any
+    // format decodes it; a picture of fewer bytes a pixel (grey, say) is held to the limit by
+    // its size, before and after the read.
+    reader.setAllocationLimit(int(qMin<qint64>((4 * g_largestPicture + (1 << 20) - 1) >> 20, INT_MAX)));
+    if (reader.size().isValid() && tooLarge(reader.size()))
+        return false;
     const QByteArray format = normalisedFormat(reader.format()); // known before the read only
     const QImage image = reader.read();
-    if (image.isNull())
+    if (image.isNull() || tooLarge(image.size()))
         return false;
     setPicture(QPixmap::fromImage(image));
     m_file = bytes;

@@ -633,6 +633,40 @@ private slots:
         }
     }
 
+    // A photo as large as the program reads is saved as a file it reads back: a JPEG kept byte
+    // for byte, any other picture encoded as JPEG, however little it compresses. The limit is
+    // made small here; the rule is the same at every size.
+    void largestPhotoReadsBack_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("a JPEG at the limit, kept") << QSize(64, 48) << QByteArray("jpeg");
+        QTest::newRow("a PNG at the limit, encoded") << QSize(64, 48) << QByteArray("png");
+        QTest::newRow("a bitmap at the limit, encoded") << QSize(48, 64) << QByteArray("bmp");
+    }
+    void largestPhotoReadsBack()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QByteArray, format);
+        const LargestPicture limit(64 * 48);
+        const QString chosen = folder().path("scelta." + format);
+        QVERIFY(noisePicture(size).save(chosen, format, 100));
+        FileDialog::setNextFileName(chosen);
+        click("btnSfoglia");
+        QCOMPARE(picture().size(), size);
+        edit("txtCampo01")->setText("grande");
+        edit("txtCliente")->setText("Rossi");
+        click("cmdSalva");
+        QVERIFY(folder().read("1.jpg").startsWith("\xFF\xD8\xFF"));
+        click("cmdNuovo");
+        QVERIFY(showsDefaultPicture());
+
+        click("cmdUltimo");
+
+        QCOMPARE(position(), QStringLiteral("1"));
+        QCOMPARE(picture().size(), size);
+    }
+
     // A camera's photo stored sideways with an orientation tag is shown the right way up on the
     // card, in the zoom window and in the printout, before and after saving; the photo file
     // keeps the chosen file's bytes, tag and all.

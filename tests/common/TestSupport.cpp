@@ -127,6 +127,27 @@ QImage transparentPicture()
     return picture;
 }
 
+QImage noisePicture(const QSize& size, bool grey)
+{
+    QImage picture(size, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            picture.setPixel(x, y, grey ? seed >> 24 : qRgb(seed >> 24, seed >> 16, seed >> 8));
+        }
+    return picture;
+}
+
+LargestPicture::LargestPicture(qint64 pixels)
+{
+    PictureBox::setLargestPicture(pixels);
+}
+LargestPicture::~LargestPicture()
+{
+    PictureBox::setLargestPicture(0);
+}
+
 QString differenceFromTransparentOnWhite(const QImage& picture, int tolerance)
 {
     const auto onWhite = [](int channel) {

@@ -65,6 +65,18 @@ QByteArray fixture(const QString& dataDir, const QString& name);
 // transparent top-left corner and a half-transparent red band across it, each part on whole
 // 16-pixel blocks so that a JPEG keeps its colour.
 QImage transparentPicture();
+// A picture of noise, the same at every call, that no picture format can compress: in colour
+// (RGB32) or in shades of grey (Grayscale8).
+QImage noisePicture(const QSize& size, bool grey = false);
+// The largest picture read, in pixels, for as long as it lives (PictureBox::setLargestPicture).
+class LargestPicture
+{
+public:
+    explicit LargestPicture(qint64 pixels);
+    ~LargestPicture();
+    LargestPicture(const LargestPicture&) = delete;
+    LargestPicture& operator=(const LargestPicture&) = delete;
+};
 // What differs, beyond tolerance per channel (a JPEG's loss), between picture and
 // transparentPicture() laid on white: empty when nothing does, else the parts and their colours.
 QString differenceFromTransparentOnWhite(const QImage& picture, int tolerance);

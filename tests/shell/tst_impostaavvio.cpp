@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -97,6 +98,8 @@ private slots:
     void hints();
     void reachedFromSettingsMenu();
     void pictureSaveFailureStillCloses();
+    void largestPictureReadsBackAfterARestart_data();
+    void largestPictureReadsBackAfterARestart();
 };
 
 void TestImpostaAvvio::showReadsSettingsAndPicture_data()
@@ -461,4 +464,56 @@ void TestImpostaAvvio::pictureSaveFailureStillCloses()
 }
 
 QTEST_MAIN(TestImpostaAvvio)
+// The largest picture the program reads, as a 100-megapixel camera's photo, is written as a bitmap
+// of three bytes a pixel and more (each row padded to four bytes): the start screen and this
+// window read it back after a restart, whatever its shape. One pixel more is refused when chosen.
+// The limit is made small here; the rule is the same at every size.
+void TestImpostaAvvio::largestPictureReadsBackAfterARestart_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("at the limit, a JPEG") << QSize(64, 48) << "jpeg" << true;
+    QTest::newRow("at the limit, rows of one pixel") << QSize(1, 3072) << "png" << true;
+    QTest::newRow("at the limit, rows of three pixels") << QSize(3, 1024) << "bmp" << true;
+    QTest::newRow("at the limit, grey") << QSize(48, 64) << "grey" << true;
+    QTest::newRow("one row over the limit, grey") << QSize(48, 65) << "grey" << false;
+    QTest::newRow("one pixel over the limit") << QSize(1, 3073) << "png" << false;
+}
+
+void TestImpostaAvvio::largestPictureReadsBackAfterARestart()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, format);
+    QFETCH(bool, taken);
+    ProgramFolderFixture f;
+    Msg::Recorder rec;
+    const LargestPicture limit(64 * 48);
+    const QImage picture = noisePicture(size, format == "grey");
+    const QString chosen =
+        f.path(QStringLiteral("scelta.") + (format == "grey" ? QStringLiteral("png") : format));
+    QVERIFY(picture.save(chosen, nullptr, 100));
+    frmImpostaAvvio->show();
+    txtNome()->setText(QStringLiteral("Archivio"));
+    FileDialog::setNextFileName(chosen);
+    click("btnSfoglia");
+    QCOMPARE(logoPicture().size(), taken ? size : Artwork::defaultStartPicture().size());
+    if (!taken)
+        return;
+
+    click("btnApplica");
+
+    QVERIFY(rec.messages.isEmpty());
+    const qint64 stride = (qint64(size.width()) * 3 + 3) / 4 * 4;
+    QCOMPARE(QFileInfo(f.path(QStringLiteral("Logo.bmp"))).size(), 54 + stride * size.height());
+    QVERIFY(frmAvvio->isVisible());
+    const QImage shown = frmAvvio->findChild<PictureBox*>(QStringLiteral("imgLogo"))->picture().toImage();
+    QCOMPARE(shown.size(), size);
+    frmAvvio->hide();
+    frmImpostaAvvio->show();
+    QCOMPARE(logoPicture().size(), size);
+    if (format != "jpeg")
+        QCOMPARE(same(logoPicture()), same(picture));
+}
+
 #include "tst_impostaavvio.moc"
