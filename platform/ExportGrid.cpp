@@ -164,7 +164,14 @@ QVariant ExportGridModel::data(const QModelIndex& index, int role) const
     if (index.row() >= m_cells.rows())
         return QString();
     const QByteArrayView bytes = m_cells.cell(index.row(), index.column());
-    return Cp1252::decode(bytes.data(), bytes.size());
+    QString text = Cp1252::decode(bytes.data(), bytes.size());
+    // A control character that another program stored (a line break, a tab) shows as a blank, as
+    // in the lists: a cell shows one line, whole.
+    if (role == Qt::DisplayRole)
+        for (QChar& c : text)
+            if (c.unicode() < 32 || c.unicode() == 127)
+                c = QLatin1Char(' ');
+    return text;
 }
 
 bool ExportGridModel::setData(const QModelIndex& index, const QVariant& value, int role)

@@ -236,6 +236,20 @@ private slots:
         QVERIFY(child<QTableView>(form.get(), "grdRecords")->alternatingRowColors());
     }
 
+    // A cell whose stored text another program wrote with control bytes (a line break, a tab,
+    // NUL) shows them as blanks, one line whole; the editor starts from the stored text.
+    void gridShowsControlBytesAsBlanks()
+    {
+        ProgramFolderFixture folder;
+        auto r = blank<TSchedaDatabase>();
+        setRaw(r.Campo01, QByteArray("Via Roma 1\r\n00100\tRoma\0!", 26));
+        folder.write("Database.pro", bytes(r));
+        auto form = shown<TfrmExpDatabase>();
+        QCOMPARE(text(*form, 0, 1), QStringLiteral("Via Roma 1  00100 Roma !"));
+        QCOMPARE(form->grid()->data(cell(*form, 0, 1), Qt::EditRole).toString(),
+                 QStringLiteral("Via Roma 1\r\n00100\tRoma") + QChar(0) + QLatin1Char('!'));
+    }
+
     void readOnlyColumnsRefuseEditing_data()
     {
         QTest::addColumn<bool>("customers");
