@@ -31,14 +31,7 @@ bool isReturn(const QKeyEvent* event)
 class ButtonReturnFilter : public QObject
 {
 public:
-    static void install()
-    {
-        static ButtonReturnFilter* filter = nullptr;
-        if (filter || !qApp)
-            return;
-        filter = new ButtonReturnFilter(qApp);
-        qApp->installEventFilter(filter);
-    }
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -52,9 +45,6 @@ protected:
             button->click();
         return true;
     }
-
-private:
-    using QObject::QObject;
 };
 
 // Every edit box of the program's windows holds one line, however its text arrives: the rule is
@@ -63,14 +53,7 @@ private:
 class OneLineBoxes : public QObject
 {
 public:
-    static void install()
-    {
-        static OneLineBoxes* filter = nullptr;
-        if (filter || !qApp)
-            return;
-        filter = new OneLineBoxes(qApp);
-        qApp->installEventFilter(filter);
-    }
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -80,10 +63,17 @@ protected:
                 Ui::keepOnOneLine(box);
         return false;
     }
-
-private:
-    using QObject::QObject;
 };
+
+// Installs a filter of the whole application once, the first time a window is made.
+template <class Filter> void watchApplication()
+{
+    static Filter* filter = nullptr;
+    if (filter || !qApp)
+        return;
+    filter = new Filter(qApp);
+    qApp->installEventFilter(filter);
+}
 
 // The application's style with a clear frame inside the push button that has the focus, so that
 // the button Return would press is plain to see.
@@ -116,8 +106,8 @@ public:
 TForm::TForm(QWidget* owner) : QDialog(owner)
 {
     setModal(false);
-    ButtonReturnFilter::install();
-    OneLineBoxes::install();
+    watchApplication<ButtonReturnFilter>();
+    watchApplication<OneLineBoxes>();
     FocusFrameStyle::install();
 }
 

@@ -126,6 +126,15 @@ QModelIndex cell(ExportWindow& form, int row, int column)
     return form.grid()->index(row, column);
 }
 
+// Opens the grid's editor on a cell, as a double-click does.
+QLineEdit* openEditor(ExportWindow& form, int row, int column)
+{
+    auto* view = child<ExportGridView>(&form, "grdRecords");
+    view->setCurrentIndex(cell(form, row, column));
+    view->edit(cell(form, row, column));
+    return qobject_cast<QLineEdit*>(view->indexWidget(cell(form, row, column)));
+}
+
 QString text(ExportWindow& form, int row, int column)
 {
     return form.grid()->data(cell(form, row, column)).toString();
@@ -375,10 +384,7 @@ private slots:
         messages.answers = {true, false};
         auto form = shown<TfrmExpDatabase>();
         // Typed into the grid's editor, as the user does: trimmed in the file, markup escaped.
-        auto* view = child<ExportGridView>(form.get(), "grdRecords");
-        view->setCurrentIndex(cell(*form, 1, 4));
-        view->edit(cell(*form, 1, 4));
-        auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell(*form, 1, 4)));
+        QLineEdit* editor = openEditor(*form, 1, 4);
         QVERIFY(editor);
         editor->setText(QStringLiteral("  Nuovo <b>è</b>  "));
         // And in the first record, which holds no markup of its own.
@@ -401,10 +407,7 @@ private slots:
         Msg::Recorder messages;
         messages.answers = {true, false};
         auto form = shown<TfrmExpDatabase>();
-        auto* view = child<ExportGridView>(form.get(), "grdRecords");
-        view->setCurrentIndex(cell(*form, 1, 4));
-        view->edit(cell(*form, 1, 4));
-        auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell(*form, 1, 4)));
+        QLineEdit* editor = openEditor(*form, 1, 4);
         QVERIFY(editor);
         editor->selectAll();
         QGuiApplication::clipboard()->setText(QStringLiteral("Via Roma 1\r\n00100\tRoma\n"));
