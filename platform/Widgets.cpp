@@ -6,7 +6,11 @@
 #include "platform/SafeFile.h"
 #include "platform/Text.h"
 
+#include <QAction>
 #include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QFile>
@@ -19,6 +23,7 @@
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -26,6 +31,11 @@
 #include <QValidator>
 #include <QtEndian>
 #include <climits>
+
+namespace {
+// Marks a box whose key filter lets only digits through: no pasting key pastes into it.
+const char* const kDigitsOnly = "faldoriaDigitsOnly";
+} // namespace
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
 {
@@ -203,6 +213,7 @@ void Ui::onKeyRelease(QWidget* widget, std::function<void()> action)
 
 void Ui::digitsOnly(QWidget* widget)
 {
+    widget->setProperty(kDigitsOnly, true);
     new Filter(widget, [](QEvent* event) {
         if (event->type() != QEvent::KeyPress)
             return false;
@@ -254,10 +265,14 @@ void Ui::setTextKeepingCursor(QLineEdit* box, const QString& text)
 
 namespace {
 
+// Holds a box's text on one line. As the box's validator it rewrites whatever reaches the box (a
+// drop, a text the program writes); Qt then starts the box's undo history afresh. The usual
+// pastes (Ctrl+V or Shift+Insert, the context menu's "Incolla", the middle button) are made here
+// instead, with the clipboard's text already on one line, so that Ctrl+Z takes them back.
 class OneLineValidator : public QValidator
 {
 public:
-    explicit OneLineValidator(QLineEdit* box) : QValidator(box), m_box(box) {}
+    explicit OneLineValidator(QLineEdit* box) : QValidator(box), m_box(box) { box->installEventFilter(this); }
 
     State validate(QString& input, int& pos) const override
     {
@@ -266,7 +281,52 @@ public:
         return Acceptable;
     }
 
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (m_box->isReadOnly())
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->matches(QKeySequence::Paste) || m_box->property(kDigitsOnly).toBool())
+                return false; // a digits-only box takes no pasting key
+            paste(QClipboard::Clipboard);
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
+                !QGuiApplication::clipboard()->supportsSelection())
+                return false;
+            m_box->deselect();
+            paste(QClipboard::Selection);
+            return true;
+        case QEvent::ContextMenu: {
+            QMenu* menu = m_box->createStandardContextMenu();
+            // The menu's paste command, known by its caption (shortcut aside) in Qt's own words.
+            const QString pasteCaption = QCoreApplication::translate("QLineEdit", "&Paste");
+            for (QAction* action : menu->actions())
+                if (action->text().section(QLatin1Char('\t'), 0, 0) == pasteCaption) {
+                    disconnect(action, &QAction::triggered, m_box, nullptr);
+                    connect(action, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
+                }
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
 private:
+    void paste(QClipboard::Mode mode)
+    {
+        const QString text = QGuiApplication::clipboard()->text(mode);
+        if (!text.isEmpty() || m_box->hasSelectedText())
+            m_box->insert(Text::oneLine(text));
+    }
+
     QLineEdit* m_box;
 };
 

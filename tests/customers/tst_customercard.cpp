@@ -863,6 +863,15 @@ private slots:
                                                        << "12"
                                                        << "L9"
                                                        << "192";
+        // P stands for Ctrl+V of "9 a\n8": a keystroke like any other to a digits-only box.
+        QTest::newRow("card number: Ctrl+V discarded") << "txtCarta"
+                                                       << "12"
+                                                       << "P"
+                                                       << "12";
+        QTest::newRow("plain box: Ctrl+V on one line") << "txtZona"
+                                                       << "1"
+                                                       << "P"
+                                                       << "19 a 8";
         QTest::newRow("plain box keeps case and blanks") << "txtZona"
                                                          << ""
                                                          << " nord "
@@ -883,9 +892,12 @@ private slots:
             else if (k == u'#') {
                 this->box(box)->setCursorPosition(0);
                 QTest::keyClick(w, Qt::Key_Delete);
-            } else if (k == u'L')
+            } else if (k == u'L') {
                 QTest::keyClick(w, Qt::Key_Left);
-            else if (k.unicode() > 127)
+            } else if (k == u'P') {
+                QGuiApplication::clipboard()->setText(QStringLiteral("9 a\n8"));
+                QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+            } else if (k.unicode() > 127)
                 QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(k), Qt::NoModifier);
             else
                 QTest::keyClicks(w, QString(k));

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -207,19 +209,63 @@ private slots:
         showActive(&w);
         box->setText(before);
         box->setFocus();
-        box->setSelection(from, selected);
-        if (!selected)
-            box->setCursorPosition(from);
+        const auto place = [&] {
+            box->setSelection(from, selected);
+            if (!selected)
+                box->setCursorPosition(from);
+        };
+        place();
         QGuiApplication::clipboard()->setText(pasted);
 
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 
         QCOMPARE(box->text(), after);
         QCOMPARE(box->cursorPosition(), cursor);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier); // the paste is taken back whole
+        QCOMPARE(box->text(), before);
+
+        // The context menu's "Incolla" pastes alike.
+        place();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(box, &request);
+        auto* menu = box->findChild<QMenu*>();
+        QVERIFY(menu);
+        QAction* incolla = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QLatin1String("&Incolla")) ||
+                action->text().startsWith(QLatin1String("&Paste")))
+                incolla = action;
+        QVERIFY(incolla);
+        incolla->trigger();
+        menu->close();
+        QCOMPARE(box->text(), after);
+        QCOMPARE(box->cursorPosition(), cursor);
+        QVERIFY(box->isUndoAvailable());
         box->setText("x\r\ny\tz");
         QCOMPARE(box->text(), QStringLiteral("x y z"));
         path->setText("/tmp/a\nb\t.pdf");
         QCOMPARE(path->text(), QStringLiteral("/tmp/a\nb\t.pdf"));
+    }
+
+    // A digits-only box lets no pasting key through, made so before or after it is first shown.
+    void digitsOnlyBoxTakesNoPastingKey()
+    {
+        Window w;
+        auto* before = new QLineEdit(&w);
+        auto* after = new QLineEdit(&w);
+        w.layout()->addWidget(before);
+        w.layout()->addWidget(after);
+        Ui::digitsOnly(before);
+        showActive(&w);
+        Ui::digitsOnly(after);
+        QGuiApplication::clipboard()->setText(QStringLiteral("12\n34"));
+        for (QLineEdit* box : {before, after}) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+            QTest::keyClicks(box, QStringLiteral("5x6"));
+            QCOMPARE(box->text(), QStringLiteral("56"));
+        }
     }
 
     // A centred window is centred when first shown; shown again it comes back where it was.
