@@ -251,7 +251,7 @@ private slots:
     {
         ProgramFolderFixture folder;
         auto r = blank<TSchedaDatabase>();
-        setRaw(r.Campo01, QByteArray("Via Roma 1\r\n00100\tRoma\0!", 26));
+        setRaw(r.Campo01, QByteArray("Via Roma 1\r\n00100\tRoma\0!", 24));
         folder.write("Database.pro", bytes(r));
         auto form = shown<TfrmExpDatabase>();
         QCOMPARE(text(*form, 0, 1), QStringLiteral("Via Roma 1  00100 Roma !"));
