@@ -322,9 +322,30 @@ protected:
 private:
     void paste(QClipboard::Mode mode)
     {
-        const QString text = QGuiApplication::clipboard()->text(mode);
-        if (!text.isEmpty() || m_box->hasSelectedText())
-            m_box->insert(Text::oneLine(text));
+        const QString text = Text::oneLine(QGuiApplication::clipboard()->text(mode));
+        if (text.isEmpty() && !m_box->hasSelectedText())
+            return;
+        endUndoStep();
+        m_box->insert(text);
+        endUndoStep();
+    }
+
+    // Makes what follows a step of its own in the box's undo history, as Qt's own paste does:
+    // moving the cursor ends the step being typed. The cursor and the selection stay as they were.
+    void endUndoStep()
+    {
+        if (m_box->text().isEmpty())
+            return; // nothing typed to keep apart
+        const int cursor = m_box->cursorPosition();
+        const int start = m_box->selectionStart();
+        const int selected = m_box->selectionLength();
+        m_box->setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
+        if (selected == 0)
+            m_box->setCursorPosition(cursor);
+        else if (cursor == start)
+            m_box->setSelection(start + selected, -selected);
+        else
+            m_box->setSelection(start, selected);
     }
 
     QLineEdit* m_box;

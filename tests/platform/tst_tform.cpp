@@ -207,8 +207,8 @@ private slots:
         w.layout()->addWidget(box);
         w.layout()->addWidget(path);
         showActive(&w);
-        box->setText(before);
         box->setFocus();
+        QTest::keyClicks(box, before); // typed: the paste is its own step to take back
         const auto place = [&] {
             box->setSelection(from, selected);
             if (!selected)
