@@ -284,9 +284,13 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (m_box->isReadOnly())
+        // Only the three events are looked at: the box itself is touched for nothing else (it
+        // sends others while it is being destroyed, when it is a QLineEdit no longer).
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::KeyPress && type != QEvent::MouseButtonRelease && type != QEvent::ContextMenu) ||
+            m_box->isReadOnly())
             return false;
-        switch (event->type()) {
+        switch (type) {
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (!key->matches(QKeySequence::Paste) || m_box->property(kDigitsOnly).toBool())
