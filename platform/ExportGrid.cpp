@@ -2,6 +2,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/FieldText.h"
+#include "platform/RecordScan.h"
 #include "platform/SafeFile.h"
 #include "platform/Text.h"
 
@@ -164,14 +165,13 @@ QVariant ExportGridModel::data(const QModelIndex& index, int role) const
     if (index.row() >= m_cells.rows())
         return QString();
     const QByteArrayView bytes = m_cells.cell(index.row(), index.column());
-    QString text = Cp1252::decode(bytes.data(), bytes.size());
-    // A control character that another program stored (a line break, a tab) shows as a blank, as
-    // in the lists: a cell shows one line, whole.
-    if (role == Qt::DisplayRole)
-        for (QChar& c : text)
-            if (c.unicode() < 32 || c.unicode() == 127)
-                c = QLatin1Char(' ');
-    return text;
+    if (role == Qt::EditRole)
+        return Cp1252::decode(bytes.data(), bytes.size());
+    // A control byte that another program stored (a line break, a tab) shows as a blank, as in
+    // the lists: a cell shows one line, whole.
+    QByteArray shown(bytes.data(), bytes.size());
+    RecordScan::blankControls(shown.data(), std::size_t(shown.size()));
+    return Cp1252::decode(shown);
 }
 
 bool ExportGridModel::setData(const QModelIndex& index, const QVariant& value, int role)

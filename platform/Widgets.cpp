@@ -561,7 +561,8 @@ namespace {
 // The largest picture the program reads, in pixels: what 512 MiB hold at four bytes a pixel, as
 // every picture is held once read (a 100-megapixel camera's photo fits). Larger pictures are not
 // pictures the program can show: reading them would freeze the window.
-constexpr qint64 kDefaultLargestPicture = (qint64(512) << 20) / 4;
+constexpr qint64 kHeldBytesPerPixel = 4;
+constexpr qint64 kDefaultLargestPicture = (qint64(512) << 20) / kHeldBytesPerPixel;
 qint64 g_largestPicture = kDefaultLargestPicture;
 
 // The largest picture file read: what the program itself writes of the largest picture it reads,
@@ -570,8 +571,9 @@ qint64 g_largestPicture = kDefaultLargestPicture;
 // far less; the room beyond is for a bitmap's headers and colour table.
 qint64 largestPictureFile()
 {
+    constexpr qint64 bitmapBytesPerPixel = 4;
     constexpr qint64 headerRoom = 2048;
-    return 4 * g_largestPicture + headerRoom;
+    return bitmapBytesPerPixel * g_largestPicture + headerRoom;
 }
 // A picture that has no file of its own is written at a quality that keeps a photo's detail.
 constexpr int kJpegQuality = 95;
@@ -636,11 +638,6 @@ void PictureBox::setLargestPicture(qint64 pixels)
     g_largestPicture = pixels > 0 ? pixels : kDefaultLargestPicture;
 }
 
-qint64 PictureBox::largestPicture()
-{
-    return g_largestPicture;
-}
-
 bool PictureBox::loadFromFile(const QString& path)
 {
     QFile file(path);
@@ -660,7 +657,8 @@ bool PictureBox::loadFromFile(const QString& path)
     // The decoder's own limit, in whole megabytes, lets through the largest picture as any
     // format decodes it; a picture of fewer bytes a pixel (grey, say) is held to the limit by
     // its size, before and after the read.
-    reader.setAllocationLimit(int(qMin<qint64>((4 * g_largestPicture + (1 << 20) - 1) >> 20, INT_MAX)));
+    reader.setAllocationLimit(
+        int(qMin<qint64>((kHeldBytesPerPixel * g_largestPicture + (1 << 20) - 1) >> 20, INT_MAX)));
     if (reader.size().isValid() && tooLarge(reader.size()))
         return false;
     const QByteArray format = normalisedFormat(reader.format()); // known before the read only

@@ -179,15 +179,14 @@ public:
     const QPixmap& picture() const { return m_picture; }
     void setPicture(const QPixmap& picture);
     // Loads by content (a renamed or damaged file fails); false leaves the picture unchanged.
-    // Only a regular file is read (never a FIFO or device), and neither a picture of more than
-    // largestPicture() pixels nor a file larger than any the program writes of such a picture:
-    // those fail at once. A camera's orientation tag is applied, so the picture is held the
+    // Only a regular file is read (never a FIFO or device), and neither a picture larger than
+    // the largest one (setLargestPicture) nor a file larger than any the program writes of such a
+    // picture: those fail at once. A camera's orientation tag is applied, so the picture is held the
     // right way up. The file's bytes are kept with the picture until another picture replaces it.
     bool loadFromFile(const QString& path);
     // The largest picture read, in pixels (128 Mi, about 11,585 x 11,585); every picture file the
     // program writes of a picture it has read reads back. Tests make it small; 0 restores it.
     static void setLargestPicture(qint64 pixels);
-    static qint64 largestPicture();
     // Writes the picture through SafeFile in the format the file's extension names (".jpg",
     // ".bmp"): the bytes it was loaded from when they are in that format, so that saving never
     // recompresses a photo; otherwise the picture encoded in memory (JPEG at quality 95), laid
