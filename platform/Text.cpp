@@ -39,9 +39,29 @@ bool Text::IsStrANumber(const QString& s)
 }
 
 namespace {
+// A control character: C0 (U+0000 to U+001F), DEL, C1 (U+0080 to U+009F) and the two line and
+// paragraph separators.
 bool isControl(char16_t c)
 {
-    return c < 0x20 || c == 0x7F || c == 0x2028 || c == 0x2029;
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+// A control character that breaks or spaces a line: it stands for a blank.
+bool isBreak(char16_t c)
+{
+    switch (c) {
+    case u'\t':
+    case u'\n':
+    case 0x0B: // vertical tab
+    case 0x0C: // form feed
+    case u'\r':
+    case 0x85: // next line
+    case 0x2028:
+    case 0x2029:
+        return true;
+    default:
+        return false;
+    }
 }
 } // namespace
 
@@ -61,7 +81,7 @@ QString Text::oneLine(const QString& s, int* cursor)
             out += QChar(c);
         else if (c == u'\r' && i + 1 < s.size() && s.at(i + 1) == u'\n')
             continue; // the line feed after it makes the blank
-        else if (c == u'\n' || c == u'\r' || c == u'\t' || c == 0x2028 || c == 0x2029)
+        else if (isBreak(c))
             out += QLatin1Char(' ');
     }
     if (cursor)
