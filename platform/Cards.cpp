@@ -2,6 +2,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/Messages.h"
+#include "platform/PasteRules.h"
 #include "platform/TMisc.h"
 #include "platform/Text.h"
 #include "platform/Widgets.h"
@@ -174,7 +175,7 @@ void Cards::Machine::wire()
             Ui::onBoxEvents(w, {.keyUp = setText(Text::trim), .exit = setText(Text::trim)});
             break;
         case Norm::Digits:
-            Ui::digitsOnly(w);
+            Ui::digitsOnly(edit);
             break;
         }
     }

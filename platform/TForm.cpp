@@ -1,3 +1,4 @@
+#include "platform/PasteRules.h"
 #include "platform/TForm.h"
 
 #include "platform/Guard.h"

@@ -3,14 +3,10 @@
 #include "platform/Artwork.h"
 #include "platform/FittingLabel.h"
 #include "platform/Guard.h"
+#include "platform/PasteRules.h"
 #include "platform/SafeFile.h"
-#include "platform/Text.h"
 
-#include <QAction>
 #include <QBuffer>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QFile>
@@ -23,19 +19,12 @@
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QValidator>
 #include <QtEndian>
 #include <climits>
-
-namespace {
-// Marks a box whose key filter lets only digits through: no pasting key pastes into it.
-const char* const kDigitsOnly = "faldoriaDigitsOnly";
-} // namespace
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
 {
@@ -211,40 +200,13 @@ void Ui::onKeyRelease(QWidget* widget, std::function<void()> action)
     });
 }
 
-void Ui::digitsOnly(QWidget* widget)
-{
-    widget->setProperty(kDigitsOnly, true);
-    new Filter(widget, [](QEvent* event) {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        switch (key->key()) {
-        case Qt::Key_Backspace:
-        case Qt::Key_Delete:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            return false;
-        default:
-            break;
-        }
-        const QString text = key->text();
-        const bool digit =
-            text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
-        return !digit;
-    });
-}
-
 namespace {
 const char* const kShowsBeginning = "faldoriaShowsBeginning";
 }
 
 void Ui::setBoxText(QLineEdit* box, const QString& text)
 {
-    box->setText(text);
+    setWholeText(box, text);
     box->setCursorPosition(0);
     box->setProperty(kShowsBeginning, true);
 }
@@ -261,106 +223,6 @@ void Ui::setTextKeepingCursor(QLineEdit* box, const QString& text)
     const int pos = box->cursorPosition();
     box->setText(text);
     box->setCursorPosition(qMin(pos, int(text.size())));
-}
-
-namespace {
-
-// Holds a box's text on one line. As the box's validator it rewrites whatever reaches the box (a
-// drop, a text the program writes); Qt then starts the box's undo history afresh. The usual
-// pastes (Ctrl+V or Shift+Insert, the context menu's "Incolla", the middle button) are made here
-// instead, with the clipboard's text already on one line, so that Ctrl+Z takes them back.
-class OneLineValidator : public QValidator
-{
-public:
-    explicit OneLineValidator(QLineEdit* box) : QValidator(box), m_box(box) { box->installEventFilter(this); }
-
-    State validate(QString& input, int& pos) const override
-    {
-        if (!m_box->isReadOnly())
-            input = Text::oneLine(input, &pos);
-        return Acceptable;
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        // Only the three events are looked at: the box itself is touched for nothing else (it
-        // sends others while it is being destroyed, when it is a QLineEdit no longer).
-        const QEvent::Type type = event->type();
-        if ((type != QEvent::KeyPress && type != QEvent::MouseButtonRelease && type != QEvent::ContextMenu) ||
-            m_box->isReadOnly())
-            return false;
-        switch (type) {
-        case QEvent::KeyPress: {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->matches(QKeySequence::Paste) || m_box->property(kDigitsOnly).toBool())
-                return false; // a digits-only box takes no pasting key
-            paste(QClipboard::Clipboard);
-            return true;
-        }
-        case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
-                !QGuiApplication::clipboard()->supportsSelection())
-                return false;
-            m_box->deselect();
-            paste(QClipboard::Selection);
-            return true;
-        case QEvent::ContextMenu: {
-            QMenu* menu = m_box->createStandardContextMenu();
-            // The menu's paste command, known by its caption (shortcut aside) in Qt's own words.
-            const QString pasteCaption = QCoreApplication::translate("QLineEdit", "&Paste");
-            for (QAction* action : menu->actions())
-                if (action->text().section(QLatin1Char('\t'), 0, 0) == pasteCaption) {
-                    disconnect(action, &QAction::triggered, m_box, nullptr);
-                    connect(action, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
-                }
-            menu->setAttribute(Qt::WA_DeleteOnClose);
-            menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
-            return true;
-        }
-        default:
-            return false;
-        }
-    }
-
-private:
-    void paste(QClipboard::Mode mode)
-    {
-        const QString text = Text::oneLine(QGuiApplication::clipboard()->text(mode));
-        if (text.isEmpty() && !m_box->hasSelectedText())
-            return;
-        endUndoStep();
-        m_box->insert(text);
-        endUndoStep();
-    }
-
-    // Makes what follows a step of its own in the box's undo history, as Qt's own paste does:
-    // moving the cursor ends the step being typed. The cursor and the selection stay as they were.
-    void endUndoStep()
-    {
-        if (m_box->text().isEmpty())
-            return; // nothing typed to keep apart
-        const int cursor = m_box->cursorPosition();
-        const int start = m_box->selectionStart();
-        const int selected = m_box->selectionLength();
-        m_box->setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
-        if (selected == 0)
-            m_box->setCursorPosition(cursor);
-        else if (cursor == start)
-            m_box->setSelection(start + selected, -selected);
-        else
-            m_box->setSelection(start, selected);
-    }
-
-    QLineEdit* m_box;
-};
-
-} // namespace
-
-void Ui::keepOnOneLine(QLineEdit* box)
-{
-    if (!box->validator())
-        box->setValidator(new OneLineValidator(box));
 }
 
 void Ui::normaliseOnKeyRelease(QLineEdit* box, std::function<QString(const QString&)> normalise)

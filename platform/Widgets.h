@@ -119,22 +119,14 @@ struct BoxHandlers
     std::function<void()> exit{};
 };
 void onBoxEvents(QWidget* box, BoxHandlers handlers);
-// Lets through the digits 0-9, Backspace, Delete, the left and right arrows, Return and Enter.
-void digitsOnly(QWidget* widget);
 // Key-release normalisation that keeps the cursor where it was.
 void normaliseOnKeyRelease(QLineEdit* box, std::function<QString(const QString&)> normalise);
-// Writes a box's text from the program: a text longer than the box shows its beginning, also
-// when the window is shown afterwards with the focus in the box (TForm).
+// Writes a box's text from the program, whole (setWholeText): a text longer than the box shows its
+// beginning, also when the window is shown afterwards with the focus in the box (TForm).
 void setBoxText(QLineEdit* box, const QString& text);
 bool showsBeginning(const QLineEdit* box);
 // Sets a box's text, keeping the cursor position when the text changes only in case.
 void setTextKeepingCursor(QLineEdit* box, const QString& text);
-// Keeps a box on one line (Text::oneLine): a line break or a tab that reaches it, by a paste, a
-// drop or a text the program writes, becomes a blank, and the other control characters are
-// dropped; typing never brings them. A read-only box keeps what the program writes (a file's
-// path); a box with a validator of its own is left to it.
-void keepOnOneLine(QLineEdit* box);
-
 // The hint line of a window: hints appear in the status label while the mouse is over a
 // command and are cleared over the background widgets.
 class HintLine : public QObject

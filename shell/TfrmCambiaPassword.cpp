@@ -3,6 +3,7 @@
 #include "platform/Artwork.h"
 #include "platform/Guard.h"
 #include "platform/Messages.h"
+#include "platform/PasteRules.h"
 #include "platform/Platform.h"
 #include "platform/TIniFile.h"
 #include "platform/Text.h"
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -76,7 +76,8 @@ void TfrmCambiaPassword::FormCreate()
         auto* box = new QLineEdit(this);
         box->setObjectName(QLatin1String(kBoxes[i].box));
         box->setEchoMode(QLineEdit::Password);
-        box->setMaxLength(std::numeric_limits<int>::max()); // no maximum length
+        Ui::limitTyping(box, Ui::kLongestBoxText); // a longer new password is refused with its message
+        Ui::keepSpelling(box);
         QFont bold = box->font();
         bold.setBold(true);
         box->setFont(bold);

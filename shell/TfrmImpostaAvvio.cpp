@@ -4,6 +4,7 @@
 #include "platform/FileDialog.h"
 #include "platform/Guard.h"
 #include "platform/Messages.h"
+#include "platform/PasteRules.h"
 #include "platform/Platform.h"
 #include "platform/TIniFile.h"
 #include "platform/Text.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <limits>
 
 namespace {
 
@@ -35,7 +35,7 @@ QLineEdit* bandBox(const QString& objectName, QWidget* parent, int pointSize, bo
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(objectName);
-    box->setMaxLength(std::numeric_limits<int>::max()); // no maximum length: a long text stays whole
+    Ui::limitTyping(box, Ui::kLongestBoxText); // a longer stored text stays whole
     box->setFont(QFont(QStringLiteral("Arial"), pointSize, bold ? QFont::Bold : QFont::Normal, italic));
     box->setAlignment(Qt::AlignCenter);
     box->setStyleSheet(

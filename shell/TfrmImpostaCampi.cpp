@@ -4,6 +4,7 @@
 #include "platform/FittingLabel.h"
 #include "platform/Guard.h"
 #include "platform/Messages.h"
+#include "platform/PasteRules.h"
 #include "platform/Platform.h"
 #include "platform/TIniFile.h"
 #include "platform/Text.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <limits>
 
 namespace {
 
@@ -95,7 +95,7 @@ void TfrmImpostaCampi::buildWindow()
     for (int i = 0; i < 14; ++i) {
         QLineEdit* box = m_campi.txtCampo[i];
         FittingLabel* label = m_campi.titCampo[i];
-        box->setMaxLength(std::numeric_limits<int>::max()); // no maximum length: a long title stays whole
+        Ui::limitTyping(box, Ui::kLongestBoxText); // a longer stored title stays whole
         Ui::onKeyRelease(box, [box, label] { label->setText(Text::trim(box->text())); });
     }
 

@@ -3,6 +3,7 @@
 #include "platform/Artwork.h"
 #include "platform/Guard.h"
 #include "platform/Messages.h"
+#include "platform/PasteRules.h"
 #include "platform/Platform.h"
 #include "platform/TIniFile.h"
 #include "platform/Text.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <limits>
 
 namespace {
 const QColor kCrimson(0xDC, 0x14, 0x3C);
@@ -50,7 +50,8 @@ void TfrmPassword::FormCreate()
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
-    txtPassword->setMaxLength(std::numeric_limits<int>::max()); // no maximum length
+    Ui::limitTyping(txtPassword, Ui::kLongestBoxText);
+    Ui::keepSpelling(txtPassword); // the password set from a paste, exactly
     QFont bold = txtPassword->font();
     bold.setBold(true);
     bold.setPointSize(12);

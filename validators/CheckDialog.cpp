@@ -2,6 +2,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
+#include "platform/PasteRules.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 #include "platform/Widgets.h"
@@ -168,24 +169,6 @@ CheckDialog::CheckDialog(QWidget* owner, const CheckDialogRow& row) : TForm(owne
 void CheckDialog::FormCreate()
 {
     Formats::setItalian();
-    // The box's typing limit is put in force when the dialog is shown: a caller's preset goes in
-    // whole before that, however it is written (QLineEdit would cut it at the limit).
-    connect(m_box, &QLineEdit::textChanged, this, [this] {
-        if (isVisible())
-            applyTypingLimit();
-    });
-}
-
-void CheckDialog::applyTypingLimit()
-{
-    // Typing never takes the text past the table's length; a longer preset stays whole and the
-    // limit follows it down as the user deletes characters.
-    const int limit = qMax(m_row.maxLength, int(m_box->text().size()));
-    if (limit == m_box->maxLength())
-        return;
-    const int cursor = m_box->cursorPosition();
-    m_box->setMaxLength(limit);
-    m_box->setCursorPosition(cursor);
 }
 
 void CheckDialog::setPreset(const QString& text)
@@ -195,7 +178,9 @@ void CheckDialog::setPreset(const QString& text)
 
 void CheckDialog::FormShow()
 {
-    applyTypingLimit();
+    // The box's typing limit is put in force when the dialog is shown: a caller's preset goes in
+    // whole before that, however it is written, and a longer preset stays whole.
+    Ui::limitTyping(m_box, m_row.maxLength);
     m_box->setFocus(Qt::OtherFocusReason);
 }
 

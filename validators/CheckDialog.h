@@ -63,7 +63,6 @@ private:
     void FormCreate();
     void btnControllaClick();
     void btnChiudiClick();
-    void applyTypingLimit();
 
     const CheckDialogRow& m_row;
     QLineEdit* m_box = nullptr;

@@ -8,6 +8,7 @@
 #include "customers/TfrmClienti.h"
 #include "customers/TfrmExpClienti.h"
 #include "platform/Messages.h"
+#include "platform/PasteRules.h"
 #include "platform/Platform.h"
 #include "platform/TMisc.h"
 #include "platform/Widgets.h"
@@ -399,7 +400,8 @@ private slots:
     }
 
     // A text pasted into a cell's editor (a row copied from a spreadsheet, an address of two
-    // lines) reaches the file on one line: each line break and tab a blank.
+    // lines) reaches the file on one line, each line break and tab a blank, its accents composed
+    // as the cards store them; the editor takes no more than any box does.
     void pastedEditIsWrittenOnOneLine()
     {
         ProgramFolderFixture folder;
@@ -409,12 +411,13 @@ private slots:
         auto form = shown<TfrmExpDatabase>();
         QLineEdit* editor = openEditor(*form, 1, 4);
         QVERIFY(editor);
+        QCOMPARE(editor->maxLength(), Ui::kLongestBoxText);
         editor->selectAll();
-        QGuiApplication::clipboard()->setText(QStringLiteral("Via Roma 1\r\n00100\tRoma\n"));
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("Via Roma 1\r\n00100\tForli\u0300\n"));
         QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(editor->text(), QStringLiteral("Via Roma 1 00100 Roma "));
+        QCOMPARE(editor->text(), QString::fromUtf8("Via Roma 1 00100 Forlì "));
         form->cmdEsportaClick();
-        QVERIFY(folder.read("Database.xls").contains(kCell + "Via Roma 1 00100 Roma</td>"));
+        QVERIFY(folder.read("Database.xls").contains(kCell + "Via Roma 1 00100 Forl\xEC</td>"));
     }
 
     // What the spreadsheet would change is written as a reference: a blank after a blank (it

@@ -12,7 +12,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +23,8 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -311,6 +315,50 @@ void showActive(QWidget* window)
     window->show();
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void pasteInto(QLineEdit* box, PasteRoute route)
+{
+    switch (route) {
+    case PasteRoute::CtrlV:
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case PasteRoute::ShiftInsert:
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case PasteRoute::Menu: {
+        const QPoint at = box->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, box->mapToGlobal(at));
+        QApplication::sendEvent(box, &request);
+        auto* menu = box->findChild<QMenu*>();
+        QVERIFY(menu);
+        QAction* incolla = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QLatin1String("&Incolla")) ||
+                action->text().startsWith(QLatin1String("&Paste")))
+                incolla = action;
+        QVERIFY(incolla);
+        incolla->trigger();
+        menu->close();
+        delete menu;
+        break;
+    }
+    case PasteRoute::Drop: {
+        // As a drag brings it: the box is entered first, which makes it the drop's target.
+        QMimeData data;
+        data.setText(QGuiApplication::clipboard()->text());
+        const QPoint at = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &drop);
+        break;
+    }
+    case PasteRoute::QtPaste:
+        box->paste();
+        break;
+    }
 }
 
 QString runTool(const QString& program, const QStringList& args)

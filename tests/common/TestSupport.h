@@ -157,6 +157,14 @@ void mouseMove(QWidget* w);
 // Shows the window and waits until it is the active one.
 void showActive(QWidget* window);
 
+// The ways text reaches a box from the clipboard, as a user pastes it: Ctrl+V, Shift+Insert and
+// the context menu's "Incolla"; a drop of the clipboard's text at the box's cursor (what a drag
+// from another program brings); and Qt's own paste(), the route of anything the program does not
+// handle itself. The middle button's selection cannot be had on the offscreen platform.
+enum class PasteRoute { CtrlV, ShiftInsert, Menu, Drop, QtPaste };
+// Pastes the clipboard's text into the box (which must have the focus for the keys) by route.
+void pasteInto(QLineEdit* box, PasteRoute route);
+
 // The standard output of a command-line tool; a tool that fails ends the test program.
 QString runTool(const QString& program, const QStringList& args);
 

@@ -334,36 +334,61 @@ private slots:
     {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("route");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QByteArray>("stored");
         const QString nul(QChar(0)), del(QChar(0x7F)), lineSeparator(QChar(0x2028)), paragraph(QChar(0x2029));
-        QTest::newRow("record card, LF") << "record"
-                                         << "txtCampo02"
-                                         << "Via Roma 1\n00100 Roma" << QByteArray("Via Roma 1 00100 Roma");
-        QTest::newRow("record card, CR LF") << "record"
-                                            << "txtCliente"
-                                            << "Rossi\r\nMario" << QByteArray("Rossi Mario");
-        QTest::newRow("record card, tabs of a spreadsheet row") << "record"
-                                                                << "txtCampo14"
-                                                                << "uno\tdue\t\ttre\r\n"
-                                                                << QByteArray("uno due  tre");
+        const int ctrlV = int(PasteRoute::CtrlV), shiftInsert = int(PasteRoute::ShiftInsert),
+                  menu = int(PasteRoute::Menu), drop = int(PasteRoute::Drop);
+        QTest::newRow("record card, LF")
+            << "record"
+            << "txtCampo02" << ctrlV << "Via Roma 1\n00100 Roma" << QByteArray("Via Roma 1 00100 Roma");
+        QTest::newRow("record card, CR LF")
+            << "record"
+            << "txtCliente" << ctrlV << "Rossi\r\nMario" << QByteArray("Rossi Mario");
+        QTest::newRow("record card, tabs of a spreadsheet row")
+            << "record"
+            << "txtCampo14" << ctrlV << "uno\tdue\t\ttre\r\n"
+            << QByteArray("uno due  tre");
         QTest::newRow("customer card, NUL and DEL dropped")
             << "customer"
-            << "txtNote"
-            << "a" + nul + "b" + del + "c\x01" << QByteArray("abc");
+            << "txtNote" << ctrlV << "a" + nul + "b" + del + "c\x01" << QByteArray("abc");
         QTest::newRow("customer card, Unicode line and paragraph separators")
             << "customer"
-            << "txtIndirizzoRes"
-            << "Via Roma 1" + lineSeparator + "00100" + paragraph + "Roma"
+            << "txtIndirizzoRes" << ctrlV << "Via Roma 1" + lineSeparator + "00100" + paragraph + "Roma"
             << QByteArray("Via Roma 1 00100 Roma");
-        QTest::newRow("customer card, a lone CR") << "customer"
-                                                  << "txtOccupazione"
-                                                  << "uno\rdue" << QByteArray("uno due");
+        QTest::newRow("customer card, a lone CR")
+            << "customer"
+            << "txtOccupazione" << ctrlV << "uno\rdue" << QByteArray("uno due");
+        QTest::newRow("customer card, NEL, VT and FF by the menu")
+            << "customer"
+            << "txtTitoli" << menu << "uno" + QString(QChar(0x85)) + "due\vtre\fquattro"
+            << QByteArray("uno due tre quattro");
+        QTest::newRow("record card, decomposed accent dropped")
+            << "record"
+            << "txtComuneRes" << drop << QString::fromUtf8("Forli\u0300") << QByteArray("Forl\xEC");
+        // A digits-only box takes the digits of a paste, up to its width.
+        QTest::newRow("record card, VAT number from an invoice, by Ctrl+V")
+            << "record"
+            << "txtPartitaIva" << ctrlV << "IT 01234567890" << QByteArray("01234567890");
+        QTest::newRow("record card, VAT number by the menu, cut to its width")
+            << "record"
+            << "txtPartitaIva" << menu << "P.IVA IT 012345678901234" << QByteArray("01234567890");
+        QTest::newRow("customer card, VAT number by Shift+Insert")
+            << "customer"
+            << "txtPartitaIva" << shiftInsert << "ab12-cd34 5678 901" << QByteArray("12345678901");
+        QTest::newRow("customer card, card number by the menu")
+            << "customer"
+            << "txtCarta" << menu << "4111 1111-1111 1111" << QByteArray("4111111111111111");
+        QTest::newRow("customer card, card number dropped")
+            << "customer"
+            << "txtCarta" << drop << "carta: 5500 0000 0000 0004" << QByteArray("5500000000000004");
     }
     void pastedTextIsStoredOnOneLine()
     {
         QFETCH(QString, which);
         QFETCH(QString, control);
+        QFETCH(int, route);
         QFETCH(QString, pasted);
         QFETCH(QByteArray, stored);
         const CardUnderTest c = card(which);
@@ -375,7 +400,7 @@ private slots:
         box->setFocus();
         QGuiApplication::clipboard()->setText(pasted);
 
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        pasteInto(box, PasteRoute(route));
 
         QCOMPARE(box->text(), QString::fromLatin1(stored) + (pasted.endsWith(u'\n') ? " " : ""));
         QCOMPARE(box->cursorPosition(), box->text().size());
@@ -863,11 +888,11 @@ private slots:
                                                        << "12"
                                                        << "L9"
                                                        << "192";
-        // P stands for Ctrl+V of "9 a\n8": a keystroke like any other to a digits-only box.
-        QTest::newRow("card number: Ctrl+V discarded") << "txtCarta"
-                                                       << "12"
-                                                       << "P"
-                                                       << "12";
+        // P stands for Ctrl+V of "9 a\n8": a digits-only box takes its digits.
+        QTest::newRow("card number: Ctrl+V takes the digits") << "txtCarta"
+                                                              << "12"
+                                                              << "P"
+                                                              << "1298";
         QTest::newRow("plain box: Ctrl+V on one line") << "txtZona"
                                                        << "1"
                                                        << "P"

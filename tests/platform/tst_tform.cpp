@@ -1,5 +1,6 @@
 // The window base: what a close request from the window manager, Escape and Return do in every
 // window, found by the names of the window's own commands.
+#include "platform/PasteRules.h"
 #include "platform/TForm.h"
 #include "platform/Widgets.h"
 #include "tests/common/TestSupport.h"
@@ -172,9 +173,11 @@ private slots:
         QCOMPARE(w.pressed.size(), 2);
     }
 
-    // A paste into a box of a window, anywhere in its text, is held on one line and leaves the
-    // cursor after what was pasted; a text the program writes is held so too, except in a
-    // read-only box, which keeps what it is given (a file's path may hold any character).
+    // A paste into a box of a window, anywhere in its text, is held on one line, composed, and
+    // leaves the cursor after what was pasted, by every route; by the keys and the menu it is a
+    // step of its own in the box's undo history, apart from the typing before and after it. A text
+    // the program writes is held on one line too, except in a read-only box, which keeps what it
+    // is given (a file's path may hold any character) and takes nothing from a paste.
     void boxesHoldOneLine_data()
     {
         QTest::addColumn<QString>("before");
@@ -183,14 +186,25 @@ private slots:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("cursor");
+        const QString nul(QChar(0)), del(QChar(0x7F)), nel(QChar(0x85));
         QTest::newRow("inside the text") << "inizio fine" << 7 << 0 << "a\r\nb\t"
                                          << "inizio a b fine" << 11;
         QTest::newRow("over a selection") << "uno due tre" << 4 << 3 << "x\n\ny"
                                           << "uno x  y tre" << 8;
         QTest::newRow("control characters dropped")
-            << "ab" << 1 << 0 << QString("\x01") + QChar(0) + "-" + QChar(0x7F) << "a-b" << 2;
+            << "ab" << 1 << 0 << QString("\x01") + nul + "-" + del << "a-b" << 2;
         QTest::newRow("nothing to change") << "ab" << 2 << 0 << "c d"
                                            << "abc d" << 5;
+        QTest::newRow("at the start, before typed text") << "fine" << 0 << 0 << "a\r\nb "
+                                                         << "a b fine" << 4;
+        QTest::newRow("every line break code a blank, C1 controls dropped")
+            << "()" << 1 << 0 << "a\vb\fc" + nel + "d" + QChar(0x80) + QChar(0x81) + "e" + QChar(0x9F)
+            << "(a b c de)" << 9;
+        QTest::newRow("only controls: the selection goes") << "uno due tre" << 4 << 4 << "\x01\x02"
+                                                           << "uno tre" << 4;
+        QTest::newRow("decomposed accents composed")
+            << "[]" << 1 << 0 << QString::fromUtf8("caffe\u0300 Forli\u0300")
+            << QString::fromUtf8("[caffè Forlì]") << 12;
     }
     void boxesHoldOneLine()
     {
@@ -207,48 +221,104 @@ private slots:
         w.layout()->addWidget(box);
         w.layout()->addWidget(path);
         showActive(&w);
-        box->setFocus();
-        QTest::keyClicks(box, before); // typed: the paste is its own step to take back
+        QGuiApplication::clipboard()->setText(pasted);
         const auto place = [&] {
             box->setSelection(from, selected);
             if (!selected)
                 box->setCursorPosition(from);
         };
-        place();
-        QGuiApplication::clipboard()->setText(pasted);
+        for (const PasteRoute route : {PasteRoute::CtrlV, PasteRoute::ShiftInsert, PasteRoute::Menu,
+                                       PasteRoute::QtPaste, PasteRoute::Drop}) {
+            if (route == PasteRoute::Drop && selected)
+                continue; // a drop goes in where it is dropped, leaving the selection be
+            if (route == PasteRoute::QtPaste && after != after.normalized(QString::NormalizationForm_D))
+                continue; // no user's route: held on one line as a program's text is, not composed
+            const int routeNumber = int(route);
+            box->clear();
+            box->setFocus();
+            QTest::keyClicks(box, before); // typed: a paste is a step of its own to take back
+            place();
 
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            pasteInto(box, route);
 
-        QCOMPARE(box->text(), after);
-        QCOMPARE(box->cursorPosition(), cursor);
-        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier); // the paste is taken back whole
-        QCOMPARE(box->text(), before);
+            QVERIFY2(box->text() == after,
+                     qPrintable(QStringLiteral("route %1: \"%2\"").arg(routeNumber).arg(box->text())));
+            QVERIFY2(box->cursorPosition() == cursor,
+                     qPrintable(QStringLiteral("route %1").arg(routeNumber)));
+            if (route == PasteRoute::CtrlV || route == PasteRoute::Menu) {
+                QTest::keyClicks(box, QStringLiteral("!")); // typing after the paste is a step of its own
+                QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+                QCOMPARE(box->text(), after);
+                QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier); // the paste is taken back whole
+                QCOMPARE(box->text(), before);
+            }
+        }
 
-        // The context menu's "Incolla" pastes alike.
-        place();
-        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
-        QApplication::sendEvent(box, &request);
-        auto* menu = box->findChild<QMenu*>();
-        QVERIFY(menu);
-        QAction* incolla = nullptr;
-        for (QAction* action : menu->actions())
-            if (action->text().startsWith(QLatin1String("&Incolla")) ||
-                action->text().startsWith(QLatin1String("&Paste")))
-                incolla = action;
-        QVERIFY(incolla);
-        incolla->trigger();
-        menu->close();
-        QCOMPARE(box->text(), after);
-        QCOMPARE(box->cursorPosition(), cursor);
-        QVERIFY(box->isUndoAvailable());
-        box->setText("x\r\ny\tz");
-        QCOMPARE(box->text(), QStringLiteral("x y z"));
+        box->setText("x\r\ny\tz" + QString(QChar(0x85)) + "w");
+        QCOMPARE(box->text(), QStringLiteral("x y z w"));
+        box->setText(QString::fromUtf8("e\u0301")); // the program's text is not composed
+        QCOMPARE(box->text(), QString::fromUtf8("e\u0301"));
         path->setText("/tmp/a\nb\t.pdf");
+        QCOMPARE(path->text(), QStringLiteral("/tmp/a\nb\t.pdf"));
+        path->setFocus();
+        pasteInto(path, PasteRoute::CtrlV);
         QCOMPARE(path->text(), QStringLiteral("/tmp/a\nb\t.pdf"));
     }
 
-    // A digits-only box lets no pasting key through, made so before or after it is first shown.
-    void digitsOnlyBoxTakesNoPastingKey()
+    // A pasted or dropped text goes in up to the box's maximum length, counted in composed letters
+    // and never cutting a character in two; a longer text the program writes stays whole, and the
+    // limit then follows it down as the user deletes.
+    void pasteIsCutToTheRoomLeft_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("cut at the limit") << "ab"
+                                          << "cdefg"
+                                          << "abcde";
+        QTest::newRow("composed letters counted")
+            << "ab" << QString::fromUtf8("ce\u0301f") << QString::fromUtf8("abcéf");
+        QTest::newRow("never half an emoji") << "abc" << QString::fromUtf8("d😀") << "abcd";
+        QTest::newRow("no room") << "abcde"
+                                 << "f"
+                                 << "abcde";
+    }
+    void pasteIsCutToTheRoomLeft()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        Window w;
+        auto* box = new QLineEdit(&w);
+        w.layout()->addWidget(box);
+        Ui::limitTyping(box, 5);
+        showActive(&w);
+        QGuiApplication::clipboard()->setText(pasted);
+        for (const PasteRoute route : {PasteRoute::CtrlV, PasteRoute::Menu, PasteRoute::Drop}) {
+            box->setText(before);
+            box->setFocus();
+            box->setCursorPosition(int(before.size()));
+            pasteInto(box, route);
+            QCOMPARE(box->text(), after);
+        }
+
+        Ui::setWholeText(box, QStringLiteral("abcdefgh"));
+        QCOMPARE(box->text(), QStringLiteral("abcdefgh"));
+        box->setCursorPosition(4);
+        QTest::keyClicks(box, QStringLiteral("x"));
+        pasteInto(box, PasteRoute::CtrlV);
+        QCOMPARE(box->text(), QStringLiteral("abcdefgh"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QStringLiteral("abcefgh"));
+        QCOMPARE(box->cursorPosition(), 3);
+        QTest::keyClicks(box, QStringLiteral("x")); // the limit has followed the text down
+        QCOMPARE(box->text(), QStringLiteral("abcefgh"));
+    }
+
+    // A digits-only box takes typed digits only, and the digits of whatever is pasted or dropped
+    // into it, up to its length; made so before or after it is first shown. A text the program
+    // writes stays as it is.
+    void digitsOnlyBoxTakesTheDigitsOfAPaste()
     {
         Window w;
         auto* before = new QLineEdit(&w);
@@ -258,13 +328,29 @@ private slots:
         Ui::digitsOnly(before);
         showActive(&w);
         Ui::digitsOnly(after);
-        QGuiApplication::clipboard()->setText(QStringLiteral("12\n34"));
         for (QLineEdit* box : {before, after}) {
-            box->setFocus();
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+            box->setMaxLength(11);
+            for (const PasteRoute route :
+                 {PasteRoute::CtrlV, PasteRoute::ShiftInsert, PasteRoute::Menu, PasteRoute::Drop}) {
+                QGuiApplication::clipboard()->setText(QStringLiteral("IT 01234567890"));
+                box->clear();
+                box->setFocus();
+                pasteInto(box, route);
+                QCOMPARE(box->text(), QStringLiteral("01234567890"));
+                QGuiApplication::clipboard()->setText(QStringLiteral("4111 1111-1111 1111"));
+                box->setText(QStringLiteral("1234"));
+                box->setCursorPosition(2);
+                pasteInto(box, route);
+                QCOMPARE(box->text(), QStringLiteral("12411111134")); // the room left: 7 digits
+                QGuiApplication::clipboard()->setText(QStringLiteral("ab-cd"));
+                pasteInto(box, route);
+                QCOMPARE(box->text(), QStringLiteral("12411111134"));
+            }
+            box->clear();
             QTest::keyClicks(box, QStringLiteral("5x6"));
             QCOMPARE(box->text(), QStringLiteral("56"));
+            box->setText(QStringLiteral("IT 0123"));
+            QCOMPARE(box->text(), QStringLiteral("IT 0123"));
         }
     }
 

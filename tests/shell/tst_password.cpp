@@ -8,6 +8,7 @@
 #include "tests/common/TestSupport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -347,6 +348,32 @@ private slots:
         for (QLineEdit* b : {old, neu, conf})
             QCOMPARE(b->text(), QString());
         QVERIFY(!changeOK()->isEnabled());
+    }
+
+    // A password is pasted as it is spelt, never composed, so that it matches character for
+    // character; on one line, so that one copied with its line's end still opens the program.
+    void pastedPasswordIsTakenAsSpelt()
+    {
+        installFile(kShipped);
+        const QString decomposed = QString::fromUtf8("CAFFE\u0300");
+        QGuiApplication::clipboard()->setText(decomposed);
+        openChangeWindow();
+        for (const char* name : {"txtPasswordOld", "txtPasswordNew", "txtConferma"}) {
+            box(name)->setFocus();
+            pasteInto(box(name), PasteRoute::Menu);
+            QCOMPARE(box(name)->text(), decomposed);
+        }
+        child<QPushButton>(frmCambiaPassword, "cmdEsci")->click();
+
+        txtPassword()->setFocus();
+        pasteInto(txtPassword(), PasteRoute::CtrlV);
+        QCOMPARE(txtPassword()->text(), decomposed);
+        txtPassword()->clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("mandarinoverde\r\n"));
+        pasteInto(txtPassword(), PasteRoute::CtrlV);
+        passwordOK()->click();
+        QCOMPARE(recorded(), QStringList());
+        QVERIFY(frmAvvio->isVisible());
     }
 };
 

@@ -20,6 +20,7 @@
 #include "customers/TfrmRicontatta.h"
 #include "customers/TfrmTrovaClienti.h"
 #include "platform/FittingLabel.h"
+#include "platform/PasteRules.h"
 #include "shell/Globals.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
@@ -494,9 +495,78 @@ private slots:
                       });
             if (!held)
                 faults << QStringLiteral("%1 holds \"%2\"").arg(box->objectName(), text.toHtmlEscaped());
+            if (box->maxLength() > Ui::kLongestBoxText)
+                faults
+                    << QStringLiteral("%1 takes %2 characters").arg(box->objectName()).arg(box->maxLength());
         }
         QVERIFY(boxes > 0);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // A whole document pasted into a box by mistake goes in no further than the box's length: the
+    // width of the field it feeds, or, where nothing narrower applies, a length far above any real
+    // use (Qt's own default).
+    void boxesTakeAtMostTheirLength_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("length");
+        const struct
+        {
+            const char* window;
+            const char* box;
+            int length;
+        } rows[] = {
+            {"frmPassword", "txtPassword", Ui::kLongestBoxText},
+            {"frmCambiaPassword", "txtPasswordOld", Ui::kLongestBoxText},
+            {"frmCambiaPassword", "txtPasswordNew", Ui::kLongestBoxText},
+            {"frmCambiaPassword", "txtConferma", Ui::kLongestBoxText},
+            {"frmImpostaAvvio", "txtNomeArchivio", Ui::kLongestBoxText},
+            {"frmImpostaAvvio", "txtSottotitolo", Ui::kLongestBoxText},
+            {"frmImpostaCampi", "txtCampo01", Ui::kLongestBoxText},
+            {"frmImpostaCampi", "txtCampo14", Ui::kLongestBoxText},
+            {"record search results", "txtCampo01", Ui::kLongestBoxText},
+            {"record search results", "txtPartitaIva", Ui::kLongestBoxText},
+            {"record search results", "txtTrova", Ui::kLongestBoxText},
+            {"customer search results", "txtNote", Ui::kLongestBoxText},
+            {"flagged list", "txtTrova", Ui::kLongestBoxText},
+            {"recontact list", "txtTrova", Ui::kLongestBoxText},
+            {"frmDatabase", "txtCampo01", 50},
+            {"frmDatabase", "txtPartitaIva", 11},
+            {"frmClienti", "txtNote", 250},
+            {"attachments", "txtDesc01", 250},
+            {"VAT number check", "txtPartitaIva", 11},
+        };
+        for (const auto& row : rows)
+            QTest::addRow("%s, %s", row.window, row.box)
+                << QString::fromLatin1(row.window) << QString::fromLatin1(row.box) << row.length;
+    }
+    void boxesTakeAtMostTheirLength()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(int, length);
+        std::unique_ptr<TForm> made;
+        TForm* w = window.startsWith(QLatin1String("frm")) ? mainWindow(window)
+                                                           : (made = makeSecondary(window)).get();
+        showActive(w);
+        if (window.endsWith(QLatin1String("results")))
+            press(w, QStringLiteral("btnCerca"));
+        QLineEdit* edit = child<QLineEdit>(w, box);
+        // Five megabytes of a document: lines of words and numbers.
+        QString document;
+        const QString line = QStringLiteral("Riga di un documento incollato per errore, 0123456789.\r\n");
+        while (document.size() < 5'000'000)
+            document += line;
+        QGuiApplication::clipboard()->setText(document);
+        edit->clear();
+        edit->setFocus();
+
+        pasteInto(edit, PasteRoute::CtrlV);
+
+        QCOMPARE(edit->text().size(), length);
+        QCOMPARE(edit->maxLength(), length);
+        QGuiApplication::clipboard()->clear();
     }
 };
 
