@@ -236,25 +236,42 @@ private slots:
 
     // A description box holds what the card's field holds: a longer text pasted into it is cut
     // there, where the user sees it, and the card stores the box's text whole.
+    // A description box takes what the card's field stores, 250 letters, a decomposed accent
+    // counted as the one letter it is stored as.
+    void attachmentsDescriptionHoldsWhatTheCardStores_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("251 letters") << QString(240, u'd') + QStringLiteral("0123456789X")
+                                     << QString(240, u'd') + QStringLiteral("0123456789")
+                                     << QByteArray(240, 'd') + "0123456789";
+        QTest::newRow("a decomposed accent at the limit")
+            << QString::fromUtf8("caffe\u0300 ") + QString(244, u'd')
+            << QString::fromUtf8("caffè ") + QString(244, u'd')
+            << QByteArray("caff\xE8 ") + QByteArray(244, 'd');
+    }
     void attachmentsDescriptionHoldsWhatTheCardStores()
     {
-        const QString pasted = QString(240, u'd') + QStringLiteral("0123456789X"); // 251 characters
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, stored);
         editBox(frmDatabase, "txtCampo01")->setText("Libro");
         editBox(frmDatabase, "txtCliente")->setText("Rossi Mario");
-        QString shown;
+        QString held;
         run(&TfrmDatabase::cmdFileClick, [&](QDialog& form) {
             auto* desc = child<QLineEdit>(&form, "txtDesc01");
             desc->setFocus();
             QGuiApplication::clipboard()->setText(pasted);
             QTest::keyClick(desc, Qt::Key_V, Qt::ControlModifier);
-            shown = desc->text();
+            held = desc->text();
             press(&form, "btnApplica");
         });
-        QCOMPARE(shown, pasted.left(250));
+        QCOMPARE(held, shown);
         press(frmDatabase, "cmdSalva");
         QCOMPARE(m_test->messages.texts(), QStringList{kInserted});
         QCOMPARE(m_test->folder.read("Database.pro").mid(offsetof(TSchedaDatabase, Desc01), 251),
-                 char(250) + shown.toLatin1());
+                 char(250) + stored);
     }
 
     void attachmentsCancelLeavesTheCard()

@@ -13,6 +13,7 @@
 #include "shell/Globals.h"
 #include "tests/common/TestSupport.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,13 +64,17 @@ QByteArray archive(const QList<Card>& cards)
 
 using Criteria = QMap<int, QString>;
 
-// Types the criteria (box index -> text) and presses "Cerca" with the mouse.
+// Pastes the criteria (box index -> text) and presses "Cerca" with the mouse.
 void search(TfrmTrovaDatabase& form, const QMap<int, QString>& criteria = {})
 {
     static const char* boxes[] = {"txtCampo01", "txtCampo02", "txtCampo03",   "txtCampo04", "txtCampo05",
                                   "txtCampo06", "txtCliente", "txtComuneRes", "txtCodFisc", "txtPartitaIva"};
-    for (auto it = criteria.begin(); it != criteria.end(); ++it)
-        child<QLineEdit>(&form, QString::fromLatin1(boxes[it.key()]))->setText(it.value());
+    for (auto it = criteria.begin(); it != criteria.end(); ++it) {
+        auto* box = child<QLineEdit>(&form, QString::fromLatin1(boxes[it.key()]));
+        box->clear();
+        QGuiApplication::clipboard()->setText(it.value());
+        pasteInto(box, PasteRoute::CtrlV);
+    }
     QTest::mouseClick(child<QPushButton>(&form, "btnCerca"), Qt::LeftButton);
 }
 
@@ -228,6 +233,11 @@ private slots:
         // Record 5's "Ł" was stored as "?": a typed "?" finds it, a typed "Ł" does not.
         QTest::newRow("a stored question mark is found") << C{{6, "?"}} << QList<int>{5};
         QTest::newRow("outside the code page never finds a stored ?") << C{{6, "Ł"}} << QList<int>{};
+        // Pasted from a system that spells an accented letter as the letter and a combining accent.
+        QTest::newRow("decomposed accent finds its letter")
+            << C{{7, QString::fromUtf8("Citta\u0300 di")}} << QList<int>{3};
+        QTest::newRow("decomposed capital accent finds its letter")
+            << C{{0, QString::fromUtf8("A\u0300ncora")}} << QList<int>{3};
     }
     void matching()
     {

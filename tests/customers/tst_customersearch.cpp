@@ -16,6 +16,7 @@
 #include "tests/common/TestSupport.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,11 +78,15 @@ QByteArray customers(const QList<Customer>& list)
 const QStringList kBoxes{"txtCliente",     "txtComuneRes", "txtPartitaIva", "txtCodFisc",   "txtDocumento",
                          "txtOccupazione", "txtProdotti",  "txtZona",       "txtQuestioni", "txtNote"};
 
-// Types the criteria (box name -> text) and presses "Cerca" with the mouse.
+// Pastes the criteria (box name -> text) and presses "Cerca" with the mouse.
 void search(QWidget& form, const Customer& criteria = {})
 {
-    for (auto it = criteria.begin(); it != criteria.end(); ++it)
-        child<QLineEdit>(&form, it.key())->setText(it.value());
+    for (auto it = criteria.begin(); it != criteria.end(); ++it) {
+        auto* box = child<QLineEdit>(&form, it.key());
+        box->clear();
+        QGuiApplication::clipboard()->setText(it.value());
+        pasteInto(box, PasteRoute::CtrlV);
+    }
     QTest::mouseClick(child<QPushButton>(&form, "btnCerca"), Qt::LeftButton);
 }
 
@@ -252,6 +257,9 @@ private slots:
         QTest::newRow("regex characters literal") << C{{"txtNote", "a.*[(+?"}} << QList<int>{4};
         QTest::newRow("dot is not a wildcard") << C{{"txtNote", "a..["}} << QList<int>{};
         QTest::newRow("backslash literal") << C{{"txtNote", "c:\\d"}} << QList<int>{4};
+        // Pasted from a system that spells "À" as "A" and a combining accent.
+        QTest::newRow("decomposed accent finds its letter")
+            << C{{"txtZona", QString::fromUtf8("nord A\u0300")}} << QList<int>{3};
     }
     void matching()
     {

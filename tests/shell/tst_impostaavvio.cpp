@@ -2,6 +2,7 @@
 #include "platform/Artwork.h"
 #include "platform/FileDialog.h"
 #include "platform/Messages.h"
+#include "platform/PasteRules.h"
 #include "platform/Widgets.h"
 #include "shell/Globals.h"
 #include "shell/TfrmAvvio.h"
@@ -100,6 +101,7 @@ private slots:
     void pictureSaveFailureStillCloses();
     void largestPictureReadsBackAfterARestart_data();
     void largestPictureReadsBackAfterARestart();
+    void longerStoredNameStaysWhole();
 };
 
 void TestImpostaAvvio::showReadsSettingsAndPicture_data()
@@ -514,6 +516,27 @@ void TestImpostaAvvio::largestPictureReadsBackAfterARestart()
     QCOMPARE(logoPicture().size(), size);
     if (format != "jpeg")
         QCOMPARE(same(logoPicture()), same(picture));
+}
+
+// A name longer than a box takes by typing (written by hand, or by another program) is shown
+// whole and written back whole; typing adds nothing to it.
+void TestImpostaAvvio::longerStoredNameStaysWhole()
+{
+    ProgramFolderFixture f;
+    Msg::Recorder rec;
+    const QString name = QString(Ui::kLongestBoxText, u'n') + QStringLiteral("fine");
+    f.write(QStringLiteral("Rivavoza.ini"), "\xEF\xBB\xBF[Database]\nNome Rivavoza=" + name.toUtf8() + "\n");
+    frmImpostaAvvio->show();
+    QCOMPARE(txtNome()->text(), name);
+    txtNome()->setFocus();
+    txtNome()->end(false);
+    QTest::keyClicks(txtNome(), QStringLiteral("x"));
+    QCOMPARE(txtNome()->text(), name);
+
+    click("btnApplica");
+
+    QVERIFY(rec.messages.isEmpty());
+    QVERIFY(f.read(QStringLiteral("Rivavoza.ini")).contains("Nome Rivavoza=" + name.toUtf8() + "\n"));
 }
 
 #include "tst_impostaavvio.moc"
