@@ -211,6 +211,11 @@ private slots:
             << QStringLiteral("/home/anna/offerta.pdf ") << blankAt("termina");
         QTest::newRow("a name ending in a line break") << QStringLiteral("/tmp/nota\n") << blankAt("termina");
         QTest::newRow("a path beginning with a blank") << QStringLiteral(" /tmp/a.txt") << blankAt("inizia");
+        // The card's own trim rule: every character up to the blank, and nothing beyond it.
+        QTest::newRow("a name ending in a control character")
+            << QStringLiteral("/tmp/nota\x01") << blankAt("termina");
+        QTest::newRow("a name ending in a no-break space, which the card keeps")
+            << QString::fromUtf8("/tmp/nota\u00A0") << QString();
     }
     void attachmentsRefuseAPathTheCardCannotStore()
     {
@@ -235,9 +240,8 @@ private slots:
     }
 
     // A description box holds what the card's field holds: a longer text pasted into it is cut
-    // there, where the user sees it, and the card stores the box's text whole.
-    // A description box takes what the card's field stores, 250 letters, a decomposed accent
-    // counted as the one letter it is stored as.
+    // there, where the user sees it, and the card stores the box's text whole; a decomposed accent
+    // counts as the one letter it is stored as.
     void attachmentsDescriptionHoldsWhatTheCardStores_data()
     {
         QTest::addColumn<QString>("pasted");

@@ -2,6 +2,7 @@
 // (navigation, save, duplicate) run as one table on both cards.
 #include "archive/TfrmDatabase.h"
 #include "customers/TfrmClienti.h"
+#include "platform/Cp1252.h"
 #include "platform/Messages.h"
 #include "platform/TMisc.h"
 #include "platform/Widgets.h"
@@ -367,6 +368,12 @@ private slots:
         QTest::newRow("record card, decomposed accent dropped")
             << "record"
             << "txtComuneRes" << drop << QString::fromUtf8("Forli\u0300") << QByteArray("Forl\xEC");
+        // Composing leaves alone the letters of the code page that a compatibility mapping would
+        // change.
+        QTest::newRow("customer card, code-page letters kept")
+            << "customer"
+            << "txtNote" << ctrlV << QString::fromUtf8("½ ² ª … ™ µ ¾")
+            << QByteArray("\xBD \xB2 \xAA \x85 \x99 \xB5 \xBE");
         // A digits-only box takes the digits of a paste, up to its width.
         QTest::newRow("record card, VAT number from an invoice, by Ctrl+V")
             << "record"
@@ -402,7 +409,7 @@ private slots:
 
         pasteInto(box, PasteRoute(route));
 
-        QCOMPARE(box->text(), QString::fromLatin1(stored) + (pasted.endsWith(u'\n') ? " " : ""));
+        QCOMPARE(box->text(), Cp1252::decode(stored) + (pasted.endsWith(u'\n') ? " " : ""));
         QCOMPARE(box->cursorPosition(), box->text().size());
         m_test->messages.clear();
         press(c.window, "cmdSalva");
