@@ -397,6 +397,14 @@ private slots:
             << QStringLiteral("frmDatabase") << longTitles + longName;
         QTest::newRow("frmImpostaCampi, long name and titles")
             << QStringLiteral("frmImpostaCampi") << longTitles + longName;
+        // A megabyte of words, written into the file by hand or by another program.
+        const QString megabyte =
+            QStringLiteral("Francobolli") + QStringLiteral(" antichi e moderni").repeated(1 << 16);
+        QTest::newRow("frmDatabase, name and titles of a megabyte")
+            << QStringLiteral("frmDatabase")
+            << fieldTitles(QStringList(14, megabyte)) + archiveNames(megabyte, {}).mid(3);
+        QTest::newRow("frmImpostaCampi, name of a megabyte")
+            << QStringLiteral("frmImpostaCampi") << longTitles + archiveNames(megabyte, {}).mid(3);
     }
 
     void fitsWorkArea()
