@@ -2,7 +2,7 @@
 // window manager's frame around it, is no larger, and once it is shown at that size (a sizeable
 // window filling the work area, a fixed window at its own size) no control is drawn over another,
 // none is cut off by its window or a panel, none is squeezed below the room its text needs, a text
-// of the user's fitted into its label is shown whole or elided with the whole in its tooltip, a
+// of the user's fitted into its label is shown whole or elided with the text in its tooltip, a
 // highlight frame covers nothing but its own box, and a window that can scroll its content does not
 // need to. Run offscreen, the screen is made the size of the work area.
 // Every edit box of those windows holds one line, whatever is pasted into it.
