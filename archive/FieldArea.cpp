@@ -110,8 +110,8 @@ FieldArea buildFieldArea(QWidget* parent, FieldAreaUse use)
     const QFont boxFont(QStringLiteral("Arial"), 11, QFont::Bold);
     for (const FieldAreaRow& row : fieldAreaRows()) {
         const int i = row.number - 1;
-        // As wide as the box below it: a longer title ends in "…", whole in its tooltip, and never
-        // widens the box.
+        // As wide as the box below it: a longer title ends in "…", in its tooltip (FittingLabel),
+        // and never widens the box.
         auto* title = new FittingLabel(area.widget, fieldName("titCampo", row.number));
         title->setFont(titleFont);
         title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

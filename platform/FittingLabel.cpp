@@ -71,6 +71,29 @@ QList<Line> balanced(const QString& text, const QFont& font, qreal width, qsizet
     return wrap(text, font, wide);
 }
 
+// A text of more characters than this is long: its tooltip shows only its beginning, and the size
+// hint measures no further (that is already wider than any screen).
+constexpr qsizetype kLongText = 1024;
+
+// The first `chars` characters of the text, one fewer when the last would split a surrogate pair.
+QString beginning(const QString& text, qsizetype chars)
+{
+    if (text.size() <= chars)
+        return text;
+    if (chars > 0 && text.at(chars - 1).isHighSurrogate())
+        --chars;
+    return text.left(chars);
+}
+
+// The most characters the room can show: every character drawn takes a pixel at least, even in
+// the least type, on each of the lines the height holds in that type. Half a pixel is allowed
+// for, so that a run of hair-thin characters is never cut short.
+qsizetype mostShown(const QFont& least, const QSize& room)
+{
+    const qsizetype lines = linesIn(QFontMetricsF(least), room.height());
+    return 2 * lines * (std::max(1, room.width()) + 1);
+}
+
 } // namespace
 
 FittingLabel::FittingLabel(QWidget* parent, const QString& objectName, qreal leastPointSize)
@@ -122,7 +145,7 @@ static QSize lineSize(const QFont& font, const QString& text, const QMargins& ma
 
 QSize FittingLabel::sizeHint() const
 {
-    return lineSize(font(), text(), contentsMargins());
+    return lineSize(font(), beginning(text(), kLongText), contentsMargins());
 }
 
 QSize FittingLabel::minimumSizeHint() const
@@ -156,18 +179,23 @@ bool FittingLabel::fit() const
 
     const qreal width = std::max(1, room.width());
     const qreal least = leastFont().pointSizeF();
+    // A text longer than the room can show in any size is fitted by its beginning alone, in the
+    // least size, and always ends in "…", also when that beginning takes less room than it might
+    // (characters without width, as accents heaped on one letter).
+    const QString shown = beginning(text, mostShown(leastFont(), room));
+    const bool cut = shown.size() < text.size();
     // The largest size, a point at a time, in which the lines the height holds take the whole text.
     QFont f = font();
-    for (qreal points = f.pointSizeF();; points = std::max(least, points - 1)) {
+    for (qreal points = cut ? least : f.pointSizeF();; points = std::max(least, points - 1)) {
         if (points > 0)
             f.setPointSizeF(points);
         const QFontMetricsF metrics(f);
         const int lines = linesIn(metrics, room.height());
-        QList<Line> wrapped = wrap(text, f, width);
+        QList<Line> wrapped = wrap(shown, f, width);
         m_shownFont = f;
-        if (wrapped.size() <= lines && allFit(wrapped, metrics, width)) {
+        if (!cut && wrapped.size() <= lines && allFit(wrapped, metrics, width)) {
             if (wrapped.size() > 1)
-                wrapped = balanced(text, f, width, wrapped.size());
+                wrapped = balanced(shown, f, width, wrapped.size());
             for (const Line& line : wrapped)
                 m_lines.append(line.text);
             return true;
@@ -176,8 +204,13 @@ bool FittingLabel::fit() const
             // Even the least size does not hold it: the last line that fits ends in "…".
             for (qsizetype i = 0; i + 1 < lines && i + 1 < wrapped.size(); ++i)
                 m_lines.append(wrapped[i].text);
-            const qsizetype rest = wrapped[m_lines.size()].start;
-            QString last = metrics.elidedText(text.mid(rest), Qt::ElideRight, width);
+            const QString rest = shown.mid(wrapped[m_lines.size()].start);
+            QString last = metrics.elidedText(rest, Qt::ElideRight, width);
+            if (cut && !last.endsWith(kEllipsis)) { // what is shown fits, but the text goes on
+                last = metrics.elidedText(rest, Qt::ElideRight, width - metrics.horizontalAdvance(kEllipsis));
+                if (!last.endsWith(kEllipsis))
+                    last += kEllipsis;
+            }
             if (last.endsWith(kEllipsis)) { // "di …" reads as "di…"
                 last.chop(1);
                 while (!last.isEmpty() && last.back().isSpace())
@@ -195,15 +228,25 @@ void FittingLabel::refresh()
 {
     if (!fit())
         return;
-    setToolTip(m_elided ? text() : QString());
+    showToolTip();
     update();
+}
+
+void FittingLabel::showToolTip()
+{
+    if (!m_elided)
+        setToolTip(QString());
+    else if (text().size() <= kLongText)
+        setToolTip(text());
+    else
+        setToolTip(beginning(text(), kLongText) + kEllipsis);
 }
 
 void FittingLabel::paintEvent(QPaintEvent*)
 {
     // A text set through QLabel, out of reach of setText above, is fitted here.
     if (fit())
-        setToolTip(m_elided ? text() : QString());
+        showToolTip();
     QPainter painter(this);
     drawFrame(&painter);
     painter.setFont(m_shownFont);

@@ -10,8 +10,11 @@
 // text never asks for more room. The text goes on as many lines as the height holds, broken between
 // words (a word longer than a line is broken where it must), in the label's own font or, when that
 // is too large, in a smaller size down to the least one; lines are kept of even length. A text that
-// does not fit even so ends its last line in "…" and is shown whole in the tooltip. Each line is aligned as
-// the label's alignment says; the fitting is done again whenever the text, the font or the size changes.
+// does not fit even so ends its last line in "…" and is shown whole in the tooltip (a text of more
+// than 1,024 characters only by its beginning there). Each line is aligned as the label's alignment
+// says; the fitting is done again whenever the text, the font or the size changes. Fitting takes
+// time in proportion to what the room can show, never to the length of the text: of a text longer
+// than the room can show in any size, only that much is fitted, in the least size, and elided.
 class FittingLabel : public QLabel
 {
     Q_OBJECT
@@ -29,8 +32,8 @@ public:
     QFont shownFont() const;
     bool isElided() const;
 
-    // The whole text on one line in the label's font; the width is never a demand (the horizontal
-    // policy is Ignored).
+    // The whole text on one line in the label's font, measured no further than its first 1,024
+    // characters; the width is never a demand (the horizontal policy is Ignored).
     QSize sizeHint() const override;
     // Room for one line of a character and "…" in the least font.
     QSize minimumSizeHint() const override;
@@ -43,9 +46,11 @@ protected:
 private:
     // Fits the text if anything it depends on has changed since the last fitting; whether it did.
     bool fit() const;
-    // Fits and, when anything changed, shows the whole text in the tooltip if it is elided and
-    // draws the label again.
+    // Fits and, when anything changed, sets the tooltip and draws the label again.
     void refresh();
+    // The tooltip of the last fitting: none when the text is shown whole; the text when it is
+    // elided, or only its first 1,024 characters and "…" when it is longer.
+    void showToolTip();
     QFont leastFont() const;
 
     qreal m_leastPointSize;

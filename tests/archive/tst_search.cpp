@@ -85,7 +85,7 @@ QString captionShows(const FittingLabel* caption, bool whole)
     QStringList faults = fittedTextFaults(caption, 10);
     if (caption->isElided() == whole)
         faults << (whole ? QStringLiteral("elided") : QStringLiteral("not elided"));
-    if (caption->toolTip() != (whole ? QString() : caption->text()))
+    if (caption->toolTip() != (whole ? QString() : toolTipOf(caption->text())))
         faults << QStringLiteral("tooltip \"%1\"").arg(caption->toolTip());
     return faults.isEmpty() ? QString()
                             : QStringLiteral("%1 %2 wide: %3")
@@ -414,8 +414,9 @@ private slots:
     }
 
     // A field title as long as the record card shows it is read whole above its search box, on a
-    // second line if need be; a longer one ends in "…" with the whole title in the tooltip. The lines
-    // follow the caption's width: narrower, the title is elided; back at its width, whole again.
+    // second line if need be; a longer one ends in "…" with the title in the tooltip (a very long one
+    // by its beginning, never cutting a character in two). The lines follow the caption's width:
+    // narrower, the title is elided; back at its width, whole again.
     void longFieldTitles_data()
     {
         QTest::addColumn<QString>("title");
@@ -429,6 +430,8 @@ private slots:
                               "dentellatura e di filigrana, e le prove di stampa conosciute")
             << false;
         QTest::newRow("one word past two lines") << QString(80, QLatin1Char('w')) << false;
+        QTest::newRow("a megabyte of characters beyond the basic plane")
+            << QStringLiteral("Spartiti ") + QString::fromUcs4(U"\U0001D11E").repeated(1 << 19) << false;
     }
     void longFieldTitles()
     {

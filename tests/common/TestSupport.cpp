@@ -514,11 +514,22 @@ QStringList fittedTextFaults(const FittingLabel* label, qreal leastPoints)
     const QString shown = lines.join(QString()).remove(blanks);
     const bool whole = shown == text;
     const bool elided = shown.endsWith(QChar(0x2026)) && text.startsWith(shown.chopped(1)) &&
-                        label->toolTip() == label->text();
+                        label->toolTip() == toolTipOf(label->text());
+    // A text of a megabyte is named by its beginning and its length.
+    const auto named = [](const QString& t) {
+        return t.size() <= 300 ? t : QStringLiteral("%1… (%2 characters)").arg(t.left(300)).arg(t.size());
+    };
     if (!whole && !elided)
         found << QStringLiteral("shows \"%1\" of \"%2\" (tooltip \"%3\")")
-                     .arg(lines.join(QLatin1Char('|')), label->text(), label->toolTip());
+                     .arg(named(lines.join(QLatin1Char('|'))), named(label->text()), named(label->toolTip()));
     if (whole && !label->toolTip().isEmpty())
-        found << QStringLiteral("shown whole, with the tooltip \"%1\"").arg(label->toolTip());
+        found << QStringLiteral("shown whole, with the tooltip \"%1\"").arg(named(label->toolTip()));
     return found;
+}
+
+QString toolTipOf(const QString& text)
+{
+    if (text.size() <= 1024)
+        return text;
+    return text.left(text.at(1023).isHighSurrogate() ? 1023 : 1024) + QChar(0x2026);
 }

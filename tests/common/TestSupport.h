@@ -249,5 +249,8 @@ void closeFromWindowManager(QWidget* window);
 
 // What is wrong with a text fitted into its label: a line wider than the label, more lines than its
 // height holds, type smaller than leastPoints, or a text shown neither whole nor cut short with "…"
-// and the whole text in the tooltip. Empty when nothing is.
+// and the text in the tooltip (toolTipOf). Empty when nothing is.
 QStringList fittedTextFaults(const FittingLabel* label, qreal leastPoints);
+// The tooltip of a text cut short: the text itself, or of a text longer than 1,024 characters its
+// first 1,024 (1,023 where the 1,024th begins a surrogate pair) and "…".
+QString toolTipOf(const QString& text);

@@ -114,8 +114,10 @@ private slots:
     }
 
     // A name or subtitle too long for its band stays inside it: the type shrinks, down to 12
-    // points, and takes a second line; what does not fit even so ends in "…" with the whole text in
-    // the tooltip. The bands, and the panel around them, keep their size.
+    // points, and takes a second line; what does not fit even so ends in "…" with the text in the
+    // tooltip (a very long one by its beginning). The bands, and the panel around them, keep their
+    // size. A text of a megabyte, written into the file by hand or by another program, is shown as
+    // quickly, cut short with "…" also where its characters take no room (accents on one letter).
     void longNameAndSubtitle_data()
     {
         QTest::addColumn<QString>("name");
@@ -133,6 +135,9 @@ private slots:
         QTest::newRow("unbroken words, elided")
             << QString(150, QLatin1Char('W'))
             << QStringLiteral("Francobolli") + QString(200, QLatin1Char('m')) << false;
+        QTest::newRow("a megabyte of words, a letter under a megabyte of accents")
+            << QStringLiteral("Collezione") + QStringLiteral(" di francobolli antichi").repeated(1 << 16)
+            << QStringLiteral("Francobolli") + QString(1 << 20, QChar(0x0301)) << false;
     }
     void longNameAndSubtitle()
     {

@@ -2,7 +2,7 @@
 // window manager's frame around it, is no larger, and once it is shown at that size (a sizeable
 // window filling the work area, a fixed window at its own size) no control is drawn over another,
 // none is cut off by its window or a panel, none is squeezed below the room its text needs, a text
-// of the user's fitted into its label is shown whole or elided with the whole in its tooltip, a
+// of the user's fitted into its label is shown whole or elided with the text in its tooltip, a
 // highlight frame covers nothing but its own box, and a window that can scroll its content does not
 // need to. Run offscreen, the screen is made the size of the work area.
 // Every edit box of those windows holds one line, whatever is pasted into it.
@@ -398,6 +398,14 @@ private slots:
             << QStringLiteral("frmDatabase") << longTitles + longName;
         QTest::newRow("frmImpostaCampi, long name and titles")
             << QStringLiteral("frmImpostaCampi") << longTitles + longName;
+        // A megabyte of words, written into the file by hand or by another program.
+        const QString megabyte =
+            QStringLiteral("Francobolli") + QStringLiteral(" antichi e moderni").repeated(1 << 16);
+        QTest::newRow("frmDatabase, name and titles of a megabyte")
+            << QStringLiteral("frmDatabase")
+            << fieldTitles(QStringList(14, megabyte)) + archiveNames(megabyte, {}).mid(3);
+        QTest::newRow("frmImpostaCampi, name of a megabyte")
+            << QStringLiteral("frmImpostaCampi") << longTitles + archiveNames(megabyte, {}).mid(3);
     }
 
     void fitsWorkArea()
