@@ -246,17 +246,25 @@ private slots:
     }
 
     // A cell whose stored text another program wrote with control bytes (a line break, a tab,
-    // NUL) shows them as blanks, one line whole; the editor starts from the stored text.
+    // NUL, a byte the code page leaves free) shows them as blanks, one line whole; the euro sign
+    // beside them stays. The editor starts from the stored text.
     void gridShowsControlBytesAsBlanks()
     {
         ProgramFolderFixture folder;
         auto r = blank<TSchedaDatabase>();
         setRaw(r.Campo01, QByteArray("Via Roma 1\r\n00100\tRoma\0!", 24));
+        setRaw(r.Campo02, "a\x81"
+                          "b\x8D\x8F"
+                          "c\x90\x9D"
+                          "d\x80");
         folder.write("Database.pro", bytes(r));
         auto form = shown<TfrmExpDatabase>();
         QCOMPARE(text(*form, 0, 1), QStringLiteral("Via Roma 1  00100 Roma !"));
         QCOMPARE(form->grid()->data(cell(*form, 0, 1), Qt::EditRole).toString(),
                  QStringLiteral("Via Roma 1\r\n00100\tRoma") + QChar(0) + QLatin1Char('!'));
+        QCOMPARE(text(*form, 0, 2), QString::fromUtf8("a b  c  d€"));
+        QCOMPARE(form->grid()->data(cell(*form, 0, 2), Qt::EditRole).toString(),
+                 QString::fromUtf8("a\u0081b\u008D\u008Fc\u0090\u009Dd€"));
     }
 
     void readOnlyColumnsRefuseEditing_data()
