@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -51,6 +52,30 @@ QString notStorable(const QString& caption, const QStringList& characters, const
         .arg(caption, Cards::listed(characters), remedy);
 }
 
+// True when a character shows as nothing in a message or cannot stand alone there: a control or
+// format character, a blank, a combining mark (alone it would sit on the blank or the colon before
+// it), or another character that joins the one before or after it (a skin tone after an emoji).
+bool shownByCode(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        break;
+    }
+    if (!QChar::isPrint(c) || QChar::isSpace(c))
+        return true;
+    const QString alone = QStringLiteral("a") + QString::fromUcs4(&c, 1) + QStringLiteral("a");
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, alone);
+    const auto boundary = [&](qsizetype at) {
+        characters.setPosition(at);
+        return characters.isAtBoundary();
+    };
+    return !boundary(1) || !boundary(alone.size() - 1);
+}
+
 template <class T> T* child(QWidget* window, const char* name)
 {
     auto* w = window->findChild<T*>(QLatin1String(name));
@@ -65,10 +90,11 @@ QString Cards::listed(const QStringList& characters)
 {
     QStringList shown;
     for (const QString& c : characters) {
-        const QChar first = c.at(0);
-        shown << ((c.size() == 1 && (!first.isPrint() || first.isSpace()))
-                      ? QStringLiteral("U+%1").arg(first.unicode(), 4, 16, QLatin1Char('0')).toUpper()
-                      : c);
+        qsizetype units = 1;
+        const char32_t code = Cp1252::characterAt(c, 0, &units);
+        shown << (shownByCode(code) ? QStringLiteral("U+%1").arg(QString::number(quint32(code), 16).toUpper(),
+                                                                 4, QLatin1Char('0'))
+                                    : c);
     }
     return shown.join(QLatin1Char(' '));
 }

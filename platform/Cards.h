@@ -123,8 +123,9 @@ struct Hooks
     std::function<void()> afterSave;                           // after the record was written
 };
 
-// Characters for a message, one blank apart: each as it is, or as its code ("U+200B") where it
-// would show as nothing (a zero-width or unusual blank pasted from elsewhere).
+// Characters for a message, one blank apart: each as it is, or as its code ("U+200B", "U+0301")
+// where it would show as nothing (a zero-width or unusual blank pasted from elsewhere) or cannot
+// stand alone (a combining accent that composes with no letter the code page has).
 QString listed(const QStringList& characters);
 
 // Hands the operating system a "mailto:" link to the trimmed address (empty: the scheme alone).

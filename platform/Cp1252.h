@@ -22,6 +22,12 @@ inline char32_t characterAt(const QString& text, qsizetype i, qsizetype* units)
     *units = 1;
     return c.unicode();
 }
+// True for the five bytes the code page leaves free (0x81, 0x8D, 0x8F, 0x90, 0x9D): they decode
+// to the control characters of the same number.
+constexpr bool isFree(unsigned char b)
+{
+    return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
 // True when the code page has the character (a Unicode code point).
 bool holds(char32_t c);
 // The characters of text that the code page lacks, each once, in the order they first appear

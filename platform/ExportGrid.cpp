@@ -168,7 +168,7 @@ QVariant ExportGridModel::data(const QModelIndex& index, int role) const
     if (role == Qt::EditRole)
         return Cp1252::decode(bytes.data(), bytes.size());
     // A control byte that another program stored (a line break, a tab) shows as a blank, as in
-    // the lists: a cell shows one line, whole.
+    // the lists and in the export file: a cell shows one line, whole.
     QByteArray shown(bytes.data(), bytes.size());
     RecordScan::blankControls(shown.data(), std::size_t(shown.size()));
     return Cp1252::decode(shown);
@@ -282,13 +282,17 @@ public:
         }
         m_used += out - start;
     }
-    // A text of the program's own (a header, an edit typed into the grid): escaped as above, and
-    // every character the code page lacks as a numeric character reference, so that it arrives
-    // as typed instead of as '?'. Half of a surrogate pair (a paste cut inside an emoji) names no
-    // character: a spreadsheet reads its reference as '?' and swallows the letter after it, so it
-    // is written as the replacement character.
-    void putText(const QString& text)
+    // A text of the program's own (a header, an edit typed into the grid): on one line by the rule
+    // of the edit boxes and trimmed, as a cell of the grid is written; escaped as above, and every
+    // character the code page lacks as a numeric character reference, so that it arrives as
+    // typed instead of as '?'. The one-line rule leaves no control character of 128 to 159, whose
+    // reference a spreadsheet would read as the code page's letter of that number ("&#133;" as
+    // "…"). Half of a surrogate pair (a paste cut inside an emoji) names no character: a
+    // spreadsheet reads its reference as '?' and swallows the letter after it, so it is written
+    // as the replacement character.
+    void putText(const QString& typed)
     {
+        const QString text = Text::trim(Text::oneLine(typed));
         qsizetype from = 0;
         qsizetype units = 1;
         for (qsizetype i = 0; i < text.size(); i += units) {
@@ -337,13 +341,40 @@ template <std::size_t N> char* putLiteral(char* out, const char (&text)[N])
     return out + N - 1;
 }
 
-// True when the text holds a character that the file writes as a reference: markup, or a blank
-// after a blank.
+// True when the text holds a character that the file does not write as it stands: markup or a
+// blank after a blank, written as references, or a control byte, written as the blank the grid
+// shows (RecordScan::isControl). Markup is searched for first; then the text is looked at eight
+// bytes at a time for both of the others, each group beside the group one byte further on, so
+// that every two neighbours meet at the same place of the two.
 bool needsReferences(const char* text, qsizetype n)
 {
     const auto size = std::size_t(n);
-    return std::memchr(text, '<', size) || std::memchr(text, '>', size) || std::memchr(text, '&', size) ||
-           std::string_view(text, size).find("  ") != std::string_view::npos;
+    if (std::memchr(text, '<', size) || std::memchr(text, '>', size) || std::memchr(text, '&', size))
+        return true;
+    // The high bit of exactly the blanks of a group (the bytes where x ^ blanks is zero).
+    const auto blanksOf = [](std::uint64_t x) {
+        constexpr std::uint64_t highs = 0x8080808080808080u;
+        const std::uint64_t z = x ^ 0x2020202020202020u;
+        return ~(((z & ~highs) + ~highs) | z) & highs;
+    };
+    const auto plain = [text](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            if (RecordScan::isControl(static_cast<unsigned char>(text[i])) ||
+                (i > 0 && text[i] == ' ' && text[i - 1] == ' '))
+                return false;
+        return true;
+    };
+    std::size_t i = 0;
+    for (; i + 9 <= size; i += 8) {
+        std::uint64_t x, next;
+        std::memcpy(&x, text + i, 8);
+        std::memcpy(&next, text + i + 1, 8);
+        if (blanksOf(x) & blanksOf(next))
+            return true;
+        if (RecordScan::controlSuspects(x) && !plain(i, i + 8))
+            return true;
+    }
+    return !plain(i, size);
 }
 
 } // namespace
@@ -401,26 +432,24 @@ bool ExportSheet::write(const QString& path, const char* worksheet, const Export
         const bool stored = row < cells.rows();
         const char* text = stored ? cells.rowText(row) : nullptr;
         const std::uint8_t* lengths = stored ? cells.rowLengths(row) : nullptr;
-        if (stored && !edited[std::size_t(row)]) {
-            qsizetype textBytes = 0;
-            for (int column = 1; column < columns.size(); ++column)
-                textBytes += lengths[column - 1];
-            if (!needsReferences(text, textBytes)) {
-                char* const start = out.room(rowTags + textBytes);
-                char* p = putLiteral(start, "<tr>");
-                for (int column = 1; column < columns.size(); ++column) {
-                    const QByteArrayView cell(text, lengths[column - 1]);
-                    text += lengths[column - 1];
-                    if (!columns[column].exportHeader)
-                        continue;
-                    const QByteArrayView shown = trimmed(cell);
-                    p = putLiteral(p, kCellOpen);
-                    copySmall(p, shown.data(), shown.size());
-                    p = putLiteral(p + shown.size(), kCellClose);
-                }
-                out.advance(putLiteral(p, "</tr>"));
-                continue;
+        qsizetype textBytes = 0;
+        for (int column = 1; stored && column < columns.size(); ++column)
+            textBytes += lengths[column - 1];
+        if (stored && !edited[std::size_t(row)] && !needsReferences(text, textBytes)) {
+            char* const start = out.room(rowTags + textBytes);
+            char* p = putLiteral(start, "<tr>");
+            for (int column = 1; column < columns.size(); ++column) {
+                const QByteArrayView cell(text, lengths[column - 1]);
+                text += lengths[column - 1];
+                if (!columns[column].exportHeader)
+                    continue;
+                const QByteArrayView shown = trimmed(cell);
+                p = putLiteral(p, kCellOpen);
+                copySmall(p, shown.data(), shown.size());
+                p = putLiteral(p + shown.size(), kCellClose);
             }
+            out.advance(putLiteral(p, "</tr>"));
+            continue;
         }
         out.put("<tr>");
         for (int column = 1; column < columns.size(); ++column) {
@@ -434,10 +463,16 @@ bool ExportSheet::write(const QString& path, const char* worksheet, const Export
             out.put(kCellOpen);
             const auto edit =
                 edits.isEmpty() ? edits.constEnd() : edits.constFind(ExportGridModel::key(row, column));
-            if (edit != edits.constEnd())
-                out.putText(Text::trim(*edit));
-            else
-                out.putEscaped(trimmed(cell));
+            if (edit != edits.constEnd()) {
+                out.putText(*edit);
+            } else if (!cell.isEmpty()) {
+                // Written as the grid shows it: a control byte that another program stored (a
+                // line break, NUL) as a blank, never as a byte the spreadsheet drops or keeps.
+                char shown[256]; // a cell's length is one byte
+                std::memcpy(shown, cell.data(), std::size_t(cell.size()));
+                RecordScan::blankControls(shown, std::size_t(cell.size()));
+                out.putEscaped(trimmed(QByteArrayView(shown, cell.size())));
+            }
             out.put(kCellClose);
         }
         out.put("</tr>");

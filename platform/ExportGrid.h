@@ -87,13 +87,14 @@ class ExportGridModel;
 namespace ExportSheet {
 // Writes the export file at path through the checked writer: one line of HTML in Windows-1252
 // holding the worksheet's head, the header row and one row per grid row, without the record
-// number. Cell texts are trimmed and & < > are written as entities, so that markup in a cell
-// reads back literally; a blank after a blank, and a character of a header or an edit that the
-// code page lacks, are written as numeric character references, so that they read back as typed;
-// every data cell is marked as text, so that a spreadsheet keeps a number-like text ("00100") as
-// it stands. The file goes out in blocks of about a megabyte as
-// it is made, never whole in memory. False, with the writer's message in *error, on failure;
-// the old file is then left as it was.
+// number. Cell texts are written as the grid shows them (a stored control byte as a blank, an
+// edit on one line by the edit boxes' rule) and trimmed; & < > are written as entities, so that
+// markup in a cell reads back literally; a blank after a blank, and a character of a header or an
+// edit that the code page lacks, are written as numeric character references, so that they read
+// back as typed; every data cell is marked as text, so that a spreadsheet keeps a number-like
+// text ("00100") as it stands. The file goes out in blocks of about a megabyte as it is made,
+// never whole in memory. False, with the writer's message in *error, on failure; the old file is
+// then left as it was.
 bool write(const QString& path, const char* worksheet, const ExportGridModel& grid, QString* error = nullptr);
 } // namespace ExportSheet
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Cp1252.h"
 #include "platform/FieldText.h"
 #include "platform/RecordFile.h"
 #include "platform/ResultList.h"
@@ -41,29 +42,44 @@ inline char* putPadded(char* out, const char* record, FieldRef f, int width)
     return out + width;
 }
 
-// Turns every control byte of a list line (0 to 31 and 127: a line break or a tab that another
-// program stored in a field) into a blank, so that the line stays one line with its columns in
-// place. Such bytes are rare: the line is looked at eight bytes at a time, and only a group that
-// holds one is looked at byte by byte.
-inline void blankControls(char* line, std::size_t length)
+// True for a byte that a list shows as a blank: a control byte (0 to 31: a line break or a tab
+// that another program stored in a field; 127), or one of the five bytes the code page leaves free
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D), which decode to control characters and would show as empty
+// boxes.
+constexpr bool isControl(unsigned char b)
+{
+    return b < 32 || b == 127 || Cp1252::isFree(b);
+}
+
+// The high bit of every byte of the eight in x that may be such a byte: exactly the bytes 0 to 31
+// and 0x80 to 0x9F (bits 6 and 5 clear; each shift brings a bit of the same byte to bit 7), and
+// 127 (its low seven bits plus one carry into bit 7, never into the next byte). A group of letters
+// (the accented ones of 0xC0 to 0xFF too), digits and blanks has none; a group with one is looked
+// at byte by byte with isControl, since most bytes of 0x80 to 0x9F are characters (the euro sign,
+// the typographic quotes).
+constexpr std::uint64_t controlSuspects(std::uint64_t x)
 {
     constexpr std::uint64_t ones = 0x0101010101010101u;
     constexpr std::uint64_t highs = 0x8080808080808080u;
+    const std::uint64_t low = ~((x << 1) | (x << 2));
+    const std::uint64_t del = ((x & ~highs) + ones) & ~x;
+    return (low | del) & highs;
+}
+
+// Turns every control byte of a list line (isControl) into a blank, so that the line stays one
+// line with its columns in place. Such bytes are rare: the line is looked at eight bytes at a
+// time, and only a group with a suspect is looked at byte by byte.
+inline void blankControls(char* line, std::size_t length)
+{
     const auto blank = [](char& c) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 32 || b == 127)
+        if (isControl(static_cast<unsigned char>(c)))
             c = ' ';
     };
     std::size_t i = 0;
     for (; i + 8 <= length; i += 8) {
         std::uint64_t x;
         std::memcpy(&x, line + i, 8);
-        // A byte's high bit is set in below when the byte is under 32, in del when it is 127
-        // (the bytes after a match may be flagged too, never a group without one).
-        const std::uint64_t below = (x - 32 * ones) & ~x;
-        const std::uint64_t zeroAtDel = x ^ (127 * ones);
-        const std::uint64_t del = (zeroAtDel - ones) & ~zeroAtDel;
-        if ((below | del) & highs)
+        if (controlSuspects(x))
             for (std::size_t j = i; j < i + 8; ++j)
                 blank(line[j]);
     }

@@ -196,6 +196,8 @@ private slots:
         QTest::newRow("a letter it lacks") << QString::fromUtf8("/home/anna/Ștefan.pdf") << lacking("Ș");
         QTest::newRow("in a folder's name") << QString::fromUtf8("/srv/Łódź/ściśle.txt") << lacking("Ł ź ś");
         QTest::newRow("beyond 16 bits") << QString::fromUtf8("/tmp/😀.png") << lacking("😀");
+        QTest::newRow("a combining accent, by its code")
+            << QString::fromUtf8("/home/anna/Cafe\u0301.pdf") << lacking("U+0301");
         const auto blankAt = [](const char* end) {
             return QStringLiteral(
                        "Attenzione: il percorso del file scelto %1 con uno spazio o con un carattere "

@@ -247,17 +247,25 @@ private slots:
     }
 
     // A cell whose stored text another program wrote with control bytes (a line break, a tab,
-    // NUL) shows them as blanks, one line whole; the editor starts from the stored text.
+    // NUL, a byte the code page leaves free) shows them as blanks, one line whole; the euro sign
+    // beside them stays. The editor starts from the stored text.
     void gridShowsControlBytesAsBlanks()
     {
         ProgramFolderFixture folder;
         auto r = blank<TSchedaDatabase>();
         setRaw(r.Campo01, QByteArray("Via Roma 1\r\n00100\tRoma\0!", 24));
+        setRaw(r.Campo02, "a\x81"
+                          "b\x8D\x8F"
+                          "c\x90\x9D"
+                          "d\x80");
         folder.write("Database.pro", bytes(r));
         auto form = shown<TfrmExpDatabase>();
         QCOMPARE(text(*form, 0, 1), QStringLiteral("Via Roma 1  00100 Roma !"));
         QCOMPARE(form->grid()->data(cell(*form, 0, 1), Qt::EditRole).toString(),
                  QStringLiteral("Via Roma 1\r\n00100\tRoma") + QChar(0) + QLatin1Char('!'));
+        QCOMPARE(text(*form, 0, 2), QString::fromUtf8("a b  c  d€"));
+        QCOMPARE(form->grid()->data(cell(*form, 0, 2), Qt::EditRole).toString(),
+                 QString::fromUtf8("a\u0081b\u008D\u008Fc\u0090\u009Dd€"));
     }
 
     void readOnlyColumnsRefuseEditing_data()
@@ -421,11 +429,14 @@ private slots:
     }
 
     // What the spreadsheet would change is written as a reference: a blank after a blank (it
-    // folds runs of blanks into one) and, in an edit, a character the code page lacks.
+    // folds runs of blanks into one) and, in an edit, a character the code page lacks. A stored
+    // control byte is written as the blank the grid shows (a spreadsheet drops NUL to 31 and keeps
+    // 127), an edit on one line by the edit boxes' rule: no reference of 128 to 159 is written,
+    // which a spreadsheet would read as the code page's letter ("&#133;" as "…").
     void cellTextsAreWrittenToReadBackAsTyped_data()
     {
-        QTest::addColumn<QByteArray>("stored"); // Campo02 of the first record, as the file holds it
-        QTest::addColumn<QString>("edit");      // typed into that cell instead, unless null
+        QTest::addColumn<QByteArray>("stored"); // Campo02 of every record, as the file holds it
+        QTest::addColumn<QString>("edit");      // typed into those cells instead, unless null
         QTest::addColumn<QByteArray>("written");
         QTest::newRow("one blank stays") << QByteArray("a b") << QString() << QByteArray("a b");
         QTest::newRow("two blanks") << QByteArray("a  b") << QString() << QByteArray("a &#32;b");
@@ -449,6 +460,27 @@ private slots:
             << QByteArray("x") << QString::fromUtf8("€ 5 Œ") << QByteArray("\x80 5 \x8C");
         QTest::newRow("edit with a reference typed as text")
             << QByteArray("x") << QStringLiteral("&#536;") << QByteArray("&amp;#536;");
+        QTest::newRow("stored NUL") << QByteArray("A\0B", 3) << QString() << QByteArray("A B");
+        QTest::newRow("stored control bytes making a run")
+            << QByteArray("a\r\nb\0\0c\x7F \x81"
+                          "d",
+                          11)
+            << QString() << QByteArray("a &#32;b &#32;c &#32;&#32;d");
+        QTest::newRow("stored free bytes beside the euro sign")
+            << QByteArray("\x80\x8D\x8F\x90\x9D\x80") << QString() << QByteArray("\x80 &#32;&#32;&#32;\x80");
+        QTest::newRow("stored control bytes beside markup")
+            << QByteArray("a\tb\x7F<i>") << QString() << QByteArray("a b &lt;i&gt;");
+        QTest::newRow("stored control bytes at the ends are trimmed")
+            << QByteArray("\x7F\x81x\x9D\x7F") << QString() << QByteArray("x");
+        QTest::newRow("edit with a next line")
+            << QByteArray("x") << QString::fromUtf8("uno\u0085due") << QByteArray("uno due");
+        QTest::newRow("edit with C1 controls, a next line at the start")
+            << QByteArray("x") << QString::fromUtf8("\u0085a\u0096b\u0081c\u0085 d")
+            << QByteArray("abc &#32;d");
+        QTest::newRow("edit with C0 controls") << QByteArray("x")
+                                               << QStringLiteral("a\x01"
+                                                                 "b\tc\r\nd")
+                                               << QByteArray("ab c d");
     }
     void cellTextsAreWrittenToReadBackAsTyped()
     {
@@ -456,20 +488,29 @@ private slots:
         QFETCH(QString, edit);
         QFETCH(QByteArray, written);
         ProgramFolderFixture folder;
-        auto r = blank<TSchedaDatabase>();
-        r.Campo01.set("Libro");
-        setRaw(r.Campo02, stored);
-        r.Campo03.set("fine");
-        folder.write("Database.pro", bytes(r));
+        // The cell in 17 records, between texts of 0 to 16 and 16 to 0 letters, so that what it
+        // holds falls at every place of the row's groups of eight bytes and of its end.
+        constexpr int places = 17;
+        QByteArray archive;
+        for (int n = 0; n < places; ++n) {
+            auto r = blank<TSchedaDatabase>();
+            setRaw(r.Campo01, QByteArray(n, 'p'));
+            setRaw(r.Campo02, stored);
+            setRaw(r.Campo03, QByteArray(places - 1 - n, 'f'));
+            archive += bytes(r);
+        }
+        folder.write("Database.pro", archive);
         Msg::Recorder messages;
         messages.answers = {true, false};
         auto form = shown<TfrmExpDatabase>();
-        if (!edit.isNull())
-            QVERIFY(form->grid()->setData(cell(*form, 0, 2), edit));
+        for (int n = 0; !edit.isNull() && n < places; ++n)
+            QVERIFY(form->grid()->setData(cell(*form, n, 2), edit));
         form->cmdEsportaClick();
-        QVERIFY(
-            folder.read("Database.xls")
-                .contains("<tr>" + kCell + "Libro</td>" + kCell + written + "</td>" + kCell + "fine</td>"));
+        const QByteArray file = folder.read("Database.xls");
+        for (int n = 0; n < places; ++n)
+            QVERIFY2(file.contains("<tr>" + kCell + QByteArray(n, 'p') + "</td>" + kCell + written + "</td>" +
+                                   kCell + QByteArray(places - 1 - n, 'f') + "</td>"),
+                     qPrintable(QStringLiteral("record %1").arg(n + 1)));
     }
 
     void answersDecideWhatIsWrittenAndOpened_data()
@@ -743,7 +784,8 @@ private slots:
     // Both exports' headers are fixed texts of the code page; a header that is not (the writer
     // takes any table) reaches the spreadsheet as written, runs of blanks included. An edit
     // holding half of a surrogate pair arrives as the replacement character, the letters around
-    // it whole.
+    // it whole. Stored control bytes arrive as the blanks the grid shows, never dropped or kept;
+    // an edit's next line as a blank, its other C1 controls not at all (never as a letter).
     void spreadsheetProgramReadsTextsOutsideTheCodePage()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
@@ -751,7 +793,13 @@ private slots:
         ProgramFolderFixture folder;
         auto r = blank<TSchedaDatabase>();
         r.Campo01.set("uno  due");
-        folder.write("Database.pro", bytes(r) + bytes(r));
+        auto controls = blank<TSchedaDatabase>();
+        setRaw(controls.Campo01, QByteArray("A\0B\x7F"
+                                            "C\x81"
+                                            "D\t\x1F"
+                                            "E",
+                                            10));
+        folder.write("Database.pro", bytes(r) + bytes(r) + bytes(controls) + bytes(r));
         const char* const header = "Ștefan  Łódź";
         ExportGridModel grid(
             {{"colNum", "N.", {}, {}, true, nullptr, 0},
@@ -761,16 +809,19 @@ private slots:
         file.close();
         QVERIFY(grid.setData(grid.index(1, 1),
                              QStringLiteral("mezza ") + QChar(0xD83D) + QStringLiteral("emoji")));
+        QVERIFY(grid.setData(grid.index(3, 1), QString::fromUtf8("uno\u0085due\u0096tre\u0085")));
         const QString xls = folder.path("Prova.xls");
         QVERIFY(ExportSheet::write(xls, "Ștefan", grid));
         QVERIFY(folder.read("Prova.xls")
                     .contains("width=250>&#536;tefan &#32;&#321;\xF3"
                               "d&#378;</td>"));
         const QList<QStringList> rows = readBySpreadsheet(xls);
-        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.size(), 5);
         QCOMPARE(rows[0], QStringList{QString::fromUtf8(header)});
         QCOMPARE(rows[1], QStringList{QStringLiteral("uno  due")});
         QCOMPARE(rows[2], QStringList{QStringLiteral("mezza \uFFFDemoji")});
+        QCOMPARE(rows[3], QStringList{QStringLiteral("A B C D  E")});
+        QCOMPARE(rows[4], QStringList{QStringLiteral("uno duetre")});
     }
 };
 

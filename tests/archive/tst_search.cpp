@@ -169,27 +169,35 @@ private slots:
     }
 
     // A record that another program wrote with control bytes inside its fields (a line break, a
-    // tab, NUL, DEL) keeps its line whole in both lists: each such byte shows as a blank, every
-    // column in its place. Showing the lists leaves the file as it was.
+    // tab, NUL, DEL, a byte the code page leaves free) keeps its line whole in both lists: each
+    // such byte shows as a blank, every column in its place; the euro sign and the quotes of 0x80
+    // to 0x9F beside them stay. Showing the lists leaves the file as it was.
     void controlBytesShowAsBlanks()
     {
         ProgramFolderFixture folder;
         const QString nul(QChar(0)), del(QChar(0x7F));
-        const QByteArray stored = archive(
-            {{{"campo01", "Via Roma 1\n00100 Roma"},
-              {"campo02", "a\tb\t\tc"},
-              {"cliente", "Rossi" + nul + "Mario"},
-              {"recapito", "06\r\n1234"},
-              {"segnala", kSi}},
-             {{"campo01", "Zeta"}, {"campo03", "x" + del + "y"}, {"codFisc", "RSS\tMRA"}, {"segnala", kSi}}});
+        const auto freeByte = [](char16_t c) { return QString(QChar(c)); }; // stored as the byte c
+        const QByteArray stored = archive({{{"campo01", "Via Roma 1\n00100 Roma"},
+                                            {"campo02", "a\tb\t\tc"},
+                                            {"campo03", QString::fromUtf8("€") + freeByte(0x81) + "5" +
+                                                            freeByte(0x8D) + freeByte(0x8F) + "“x”"},
+                                            {"cliente", "Rossi" + nul + "Mario"},
+                                            {"recapito", "06\r\n1234"},
+                                            {"segnala", kSi}},
+                                           {{"campo01", "Zeta" + freeByte(0x90) + "à"},
+                                            {"campo03", "x" + del + "y"},
+                                            {"cliente", "Verdi" + freeByte(0x9D) + "Anna"},
+                                            {"codFisc", "RSS\tMRA"},
+                                            {"segnala", kSi}}});
         folder.write("Database.pro", stored);
-        const QStringList lines{QString("Via Roma 1 00100 Roma").leftJustified(26) + "  " +
-                                    QString("a b  c").leftJustified(26) + "  " + QString(26, ' ') +
-                                    QString("Rossi Mario").leftJustified(26) + "  Tel. " +
-                                    QString("06  1234").leftJustified(15) + "  C.F. " + QString(16, ' '),
-                                QString("Zeta").leftJustified(26) + "  " + QString(26, ' ') + "  " +
-                                    QString("x y").leftJustified(26) + QString(26, ' ') + "  Tel. " +
-                                    QString(15, ' ') + "  C.F. " + QString("RSS MRA").leftJustified(16)};
+        const QStringList lines{
+            QString("Via Roma 1 00100 Roma").leftJustified(26) + "  " + QString("a b  c").leftJustified(26) +
+                "  " + QString::fromUtf8("€ 5  “x”").leftJustified(26) +
+                QString("Rossi Mario").leftJustified(26) + "  Tel. " + QString("06  1234").leftJustified(15) +
+                "  C.F. " + QString(16, ' '),
+            QString::fromUtf8("Zeta à").leftJustified(26) + "  " + QString(26, ' ') + "  " +
+                QString("x y").leftJustified(26) + QString("Verdi Anna").leftJustified(26) + "  Tel. " +
+                QString(15, ' ') + "  C.F. " + QString("RSS MRA").leftJustified(16)};
         TfrmTrovaDatabase found;
         found.show();
         search(found);

@@ -321,11 +321,25 @@ private slots:
             << "customer"
             << "txtCliente" << QString::fromUtf8("S\u0326tefan Popescu") << "Cognome e nome o ragione sociale"
             << QString::fromUtf8("Ș");
-        // A path keeps the spelling of the file's name: its combining accent is not stored.
+        // A path keeps the spelling of the file's name: its combining accent is not stored. A
+        // mark or another character that cannot stand alone is named by its code, never glued to
+        // the colon or to the character before it.
         QTest::newRow("record card, an attachment path with a combining accent")
             << "record"
             << "lblFile01" << QString::fromUtf8("/home/anna/Cafe\u0301.pdf")
-            << QString::fromUtf8("Percorso 1° file allegato") << QString::fromUtf8("\u0301");
+            << QString::fromUtf8("Percorso 1° file allegato") << "U+0301";
+        QTest::newRow("record card, a combining accent no letter of the code page takes")
+            << "record"
+            << "txtCampo02" << QString::fromUtf8("q\u0301") << "Campo 2"
+            << "U+0301";
+        QTest::newRow("customer card, marks of every kind, one beyond 16 bits")
+            << "customer"
+            << "txtNote" << QString::fromUtf8("ok \u0903 \u102B \u20DD \U0001D165") << "Note"
+            << "U+0903 U+102B U+20DD U+1D165";
+        QTest::newRow("customer card, an emoji's skin tone")
+            << "customer"
+            << "txtNote" << QString::fromUtf8("\U0001F44D\U0001F3FD") << "Note"
+            << QString::fromUtf8("\U0001F44D U+1F3FD");
     }
 
     // A text pasted into a card's box with Ctrl+V (an address copied from an e-mail, a row from a

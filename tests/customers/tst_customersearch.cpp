@@ -172,19 +172,21 @@ private slots:
                    QString(32, ' ') + "€ 5 perché"
             << QString("Niccolò Città").leftJustified(26) + "  Tel. " + QString(42, ' ') + "  Prod. " +
                    QString(32, ' ');
-        // Control bytes that another program stored (a line break, a tab, NUL) show as blanks:
-        // the line keeps its columns, the last one included.
+        // Control bytes that another program stored (a line break, a tab, NUL, a byte the code
+        // page leaves free) show as blanks: the line keeps its columns, the last one included.
         const QString nul(QChar(0));
+        const auto freeByte = [](char16_t c) { return QString(QChar(c)); }; // stored as the byte c
         const QString blanks = QString("Via Roma 1 00100").leftJustified(26) + "  Tel. " +
                                QString("06  12").leftJustified(15) + "  " + QString("a b").leftJustified(25) +
-                               "  Prod. " + QString("x" + QString(29, ' ')) + "  ";
-        QTest::newRow("control bytes as blanks") << customer({{"Cliente", "Via Roma 1\n00100"},
-                                                              {"Recapito", "06\r\n12"},
-                                                              {"Occupazione", "a\tb"},
-                                                              {"Prodotti", "x"},
-                                                              {"Note", "nota" + nul + "due\tcolonne"},
-                                                              {"Questioni", "uno\ndue"}})
-                                                 << blanks + "nota due colonne" << blanks + "uno due";
+                               "  Prod. " + QString("x y").leftJustified(30) + "  ";
+        QTest::newRow("control bytes as blanks")
+            << customer({{"Cliente", "Via Roma 1\n00100"},
+                         {"Recapito", "06\r\n12"},
+                         {"Occupazione", "a\tb"},
+                         {"Prodotti", "x" + freeByte(0x8F) + "y"},
+                         {"Note", "nota" + nul + "due\tcolonne" + freeByte(0x9D) + "€"},
+                         {"Questioni", "uno\ndue" + freeByte(0x81) + "tre"}})
+            << blanks + QString::fromUtf8("nota due colonne €") << blanks + "uno due tre";
         // Length bytes over the width never reach into the next field's bytes (the flag follows
         // the note).
         QByteArray over = customer({{"Cliente", "Rossi"}, {"Questioni", "da pagare"}, {"Note", "nota"}});

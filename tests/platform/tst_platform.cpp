@@ -121,11 +121,17 @@ private slots:
     }
 
     // Every byte at every place of a line, among neighbours of every kind: the control bytes
-    // (0 to 31, 127) become blanks, every other byte stays, whichever group of eight it is in.
+    // (0 to 31, 127) and the five bytes the code page leaves free (0x81, 0x8D, 0x8F, 0x90, 0x9D)
+    // become blanks, every other byte stays (the euro sign and the other bytes of 0x80 to 0x9F,
+    // the accented letters), whichever group of eight it is in.
     void listLineBlanksControlBytes()
     {
+        const auto shown = [](char c) {
+            const auto b = uchar(c);
+            return (b < 32 || b == 127 || QByteArrayView("\x81\x8D\x8F\x90\x9D").contains(c)) ? ' ' : c;
+        };
         QStringList faults;
-        for (const char neighbour : {'x', '\x80', '\xFF', '\x7E', ' '})
+        for (const char neighbour : {'x', '\x80', '\xFF', '\x7E', ' ', '\x9D', '\x9F', '\xA0', '\xE0'})
             for (int b = 0; b < 256; ++b)
                 for (std::size_t at = 0; at < 21; ++at) {
                     char line[21];
@@ -133,8 +139,8 @@ private slots:
                     line[at] = char(b);
                     RecordScan::blankControls(line, sizeof line);
                     char expected[21];
-                    std::memset(expected, neighbour, sizeof expected);
-                    expected[at] = b < 32 || b == 127 ? ' ' : char(b);
+                    std::memset(expected, shown(neighbour), sizeof expected);
+                    expected[at] = shown(char(b));
                     if (std::memcmp(line, expected, sizeof line) != 0)
                         faults << QStringLiteral("byte %1 at %2 beside %3")
                                       .arg(b)
