@@ -1,7 +1,7 @@
-#include "platform/PasteRules.h"
 #include "platform/TForm.h"
 
 #include "platform/Guard.h"
+#include "platform/PasteRules.h"
 #include "platform/Widgets.h"
 
 #include <QAbstractButton>
