@@ -47,8 +47,9 @@ public:
     // The box's rules, made the first time one is asked for.
     static BoxRules* of(QLineEdit* box)
     {
-        if (auto* rules = box->findChild<BoxRules*>(QString(), Qt::FindDirectChildrenOnly))
-            return rules;
+        for (QObject* child : box->children())
+            if (auto* rules = dynamic_cast<BoxRules*>(child))
+                return rules;
         return new BoxRules(box);
     }
 
