@@ -269,7 +269,7 @@ private slots:
             auto* desc = child<QLineEdit>(&form, "txtDesc01");
             desc->setFocus();
             QGuiApplication::clipboard()->setText(pasted);
-            QTest::keyClick(desc, Qt::Key_V, Qt::ControlModifier);
+            pasteInto(desc, PasteRoute::CtrlV);
             held = desc->text();
             press(&form, "btnApplica");
         });

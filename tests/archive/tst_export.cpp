@@ -422,7 +422,7 @@ private slots:
         QCOMPARE(editor->maxLength(), Ui::kLongestBoxText);
         editor->selectAll();
         QGuiApplication::clipboard()->setText(QString::fromUtf8("Via Roma 1\r\n00100\tForli\u0300\n"));
-        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        pasteInto(editor, PasteRoute::CtrlV);
         QCOMPARE(editor->text(), QString::fromUtf8("Via Roma 1 00100 Forlì "));
         form->cmdEsportaClick();
         QVERIFY(folder.read("Database.xls").contains(kCell + "Via Roma 1 00100 Forl\xEC</td>"));

@@ -942,7 +942,7 @@ private slots:
                 QTest::keyClick(w, Qt::Key_Left);
             } else if (k == u'P') {
                 QGuiApplication::clipboard()->setText(QStringLiteral("9 a\n8"));
-                QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+                pasteInto(this->box(box), PasteRoute::CtrlV);
             } else if (k.unicode() > 127)
                 QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(k), Qt::NoModifier);
             else
